@@ -1,0 +1,43 @@
+#include "cards/cards.h"
+
+#include <ctime>
+#include <string_view>
+
+forras idoforras() {
+  forras f;
+  f.gen.seed(static_cast<std::uint32_t>(std::time(nullptr)));
+  return f;
+}
+
+std::uint32_t kovetkezo(forras& f) {
+  if (f.hol < f.sor.size()) return f.sor[f.hol++];
+  return static_cast<std::uint32_t>(f.gen());
+}
+
+void feltolt(pakli& p) {
+  constexpr std::array<std::string_view, 4> szinek = {"piros ", "zöld ",
+                                                      "makk ", "tök "};
+  constexpr std::array<std::string_view, 8> lapok = {
+      "alsó", "felső", "király", "ász", "hét", "nyolc", "kilenc", "tíz"};
+  constexpr std::array<std::int32_t, 8> ertekek = {2, 3, 4, 11, 7, 8, 9, 10};
+  std::size_t n = 0;
+  for (const std::string_view szin : szinek) {
+    for (std::size_t r = 0; r < lapok.size(); ++r) {
+      p[n].nev.assign(szin);
+      p[n].nev.append(lapok[r]);
+      p[n].ertek = ertekek[r];
+      p[n].huzott = false;
+      ++n;
+    }
+  }
+}
+
+int huz(pakli& p, forras& f) {
+  for (;;) {
+    const auto i = static_cast<std::size_t>(kovetkezo(f) % p.size());
+    if (!p[i].huzott) {
+      p[i].huzott = true;
+      return static_cast<int>(i);
+    }
+  }
+}

@@ -1,0 +1,66 @@
+#include <string_view>
+
+#include "game/game.h"
+
+namespace {
+
+constexpr std::int32_t lapkorlat = 5;     // five cards end the turn
+constexpr std::int32_t pontkorlat = 21;   // so do 21 points or more
+constexpr std::int32_t legkevesebb = 2;   // fewest cards for a valid stop
+constexpr std::int32_t legalabb = 15;     // fewest points for a valid stop
+
+constexpr std::string_view kiesett =
+    "Szabálytalan művelet, ezért ön kiesett! Máskor figyelmesebben olvassa "
+    "el a játék leírását!\nÉn nem szomorkodok, mivel ilyenkor mindent visz "
+    "a bank!\nBüntetésül nyomjon le egy billentyűt!\n";
+
+}  // namespace
+
+vege jatekosresz(jatek& j) {
+  feltolt(j.lapok);
+  ++j.jatszott;
+  ir(j.kon, "Az első húzott kártyája a ");
+  const kartyak& elso = j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
+  j.jatekos = elso.ertek;
+  ir(j.kon, elso.nev);
+  ir(j.kon, "\nmelynek értéke: ");
+  ir(j.kon, elso.ertek);
+  ir(j.kon, "\n");
+  j.lapszam = 1;
+
+  for (;;) {
+    ir(j.kon, "Szeretne újra húzni? (i/n)\n");
+    if (!olvas(j.kon)) return 1;
+    if (egyezik(j.kon, 'i')) {
+      const kartyak& lap =
+          j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
+      j.jatekos += lap.ertek;
+      ++j.lapszam;
+      ir(j.kon, "A kapott kártya a ");
+      ir(j.kon, lap.nev);
+      ir(j.kon, "\nmelynek értéke: ");
+      ir(j.kon, lap.ertek);
+      ir(j.kon, "\nA kártyái összértéke:");
+      ir(j.kon, j.jatekos);
+      ir(j.kon, "\n");
+    }
+    // Only a drawn card can reach a limit, so this is said once a turn.
+    const bool korlat = j.lapszam >= lapkorlat || j.jatekos >= pontkorlat;
+    if (korlat) {
+      if (j.jatekos == pontkorlat) {
+        ir(j.kon, "Az nevet a legjobban, aki utoljára nevet!\n");
+        ir(j.kon, "Most én következem!\n");
+      } else {
+        ir(j.kon, "Sajnálom, ennél többet nem húzhat! Épp ezért én jövök!\n");
+      }
+    }
+    if (korlat || egyezik(j.kon, 'n')) {
+      if (j.lapszam < legkevesebb || j.jatekos < legalabb) {
+        ir(j.kon, kiesett);
+        var(j.kon);
+        return 1;
+      }
+      return std::nullopt;
+    }
+  }
+}

@@ -1,0 +1,66 @@
+#include <string_view>
+
+#include "game/game.h"
+
+vege ujra(jatek& j) {
+  for (;;) {
+    ir(j.kon, "Szeretne még egyet játszani? (i/n)\n");
+    if (!olvas(j.kon)) return 1;
+    if (egyezik(j.kon, 'i')) {
+      ir(j.kon, "Akkor hajrá! Úgyis én fogok nyerni!\n");
+      return std::nullopt;
+    }
+    if (egyezik(j.kon, 'n')) return osszesites(j);
+  }
+}
+
+vege osszesites(jatek& j) {
+  ir(j.kon, "Nos akkor az eredmények...\nA lejátszott ");
+  ir(j.kon, j.jatszott);
+  ir(j.kon, " játékból ön ");
+
+  // A single round that nobody won has a text of its own, and fails the run.
+  if (j.jatszott == 1 && j.nyert == 0 && j.vesztett == 0) {
+    ir(j.kon,
+       "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
+       "elbuktuk! Máskor talán több szerencsénk lesz...");
+    ir(j.kon,
+       "\nAzért gratulálok, remélem máskor is találkozunk!\nNyomjon meg egy "
+       "gombot a kilépéshez!");
+    var(j.kon);
+    return 1;
+  }
+
+  if (j.nyert == 0) {
+    ir(j.kon, "egy menetet sem nyert meg,");
+  } else {
+    ir(j.kon, j.nyert);
+    ir(j.kon, " menetet nyert meg,");
+  }
+  if (j.vesztett == 0) {
+    ir(j.kon, "\nén egy menetet sem");
+    ir(j.kon, ",\n");
+  } else {
+    ir(j.kon, "\nén ");
+    ir(j.kon, j.vesztett);
+    ir(j.kon, " menetet,\n");
+  }
+  if (j.dontetlen == 0) {
+    ir(j.kon, "és egy sem lett döntetlen.\n");
+  } else {
+    ir(j.kon, "és ");
+    ir(j.kon, j.dontetlen);
+    ir(j.kon, " lett döntetlen.\n");
+  }
+  if (j.fuccs > 0) {
+    ir(j.kon, "Szégyen, de ");
+    ir(j.kon, j.fuccs);
+    ir(j.kon, " menetet mind a ketten elbuktunk!");
+  }
+  ir(j.kon,
+     "\nGratulálok, remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
+     "kilépéshez!");
+  var(j.kon);
+  j.kilep = true;
+  return std::nullopt;
+}
