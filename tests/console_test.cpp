@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <sstream>
+
+#include "console/console.h"
+#include "dialogue.h"
+
+namespace {
+
+// Windows-1250 bytes of the Hungarian letters, in UTF-8, written out from
+// the code page's table independently of the code under test.
+const std::map<char, std::string> kodlap = {
+    {'\xC1', "Á"}, {'\xC9', "É"}, {'\xCD', "Í"}, {'\xD3', "Ó"}, {'\xD6', "Ö"},
+    {'\xD5', "Ő"}, {'\xDA', "Ú"}, {'\xDC', "Ü"}, {'\xDB', "Ű"}, {'\xE1', "á"},
+    {'\xE9', "é"}, {'\xED', "í"}, {'\xF3', "ó"}, {'\xF6', "ö"}, {'\xF5', "ő"},
+    {'\xFA', "ú"}, {'\xFC', "ü"}, {'\xFB', "ű"}};
+
+std::string visszafejt(std::string_view bajtok) {
+  std::string ki;
+  for (const char c : bajtok) {
+    if (static_cast<unsigned char>(c) < 0x80) {
+      ki.push_back(c);
+    } else {
+      const auto it = kodlap.find(c);
+      ki += it == kodlap.end() ? "<?>" : it->second;
+    }
+  }
+  return ki;
+}
+
+std::string kiirva(bool utf8, std::string_view szoveg) {
+  std::ostringstream ki;
+  konzol k{.be = nullptr, .ki = &ki, .utf8 = utf8, .puffer = {}, .utolso = {}};
+  ir(k, szoveg);
+  EXPECT_TRUE(kiurit(k));
+  return ki.str();
+}
+
+TEST(Encoding, EveryHungarianLetterInBothEncodings) {
+  for (const auto& [bajt, betu] : kodlap) {
+    SCOPED_TRACE(betu);
+    EXPECT_EQ(kiirva(false, betu), std::string(1, bajt));
+    EXPECT_EQ(kiirva(true, betu), betu);
+  }
+  EXPECT_EQ(kiirva(false, "Üdvözlöm"), "\xDC" "dv\xF6zl\xF6m");
+  EXPECT_EQ(kiirva(false, "ő ű é"), "\xF5 \xFB \xE9");
+  EXPECT_EQ(kiirva(false, "€"), "?");  // no such letter in the game's texts
+}
+
+// Every text of a long run, rules and tally included, comes out the same in
+// both encodings: no letter of the dialogue is missing from the code page.
+TEST(Encoding, AWholeRunInWindows1250ReadsAsInUtf8) {
+  const std::string billentyuk = "sk" "in" "i" "i" "n" "x";
+  const std::vector<std::uint32_t> lapok = {
+      lap(piros, tiz), lap(zold, tiz), lap(makk, tiz), lap(tok, kilenc),
+      lap(piros, asz), lap(zold, asz), lap(makk, asz), lap(tok, asz)};
+  const lefutas u = lefuttat(billentyuk, lapok, true);
+  const lefutas w = lefuttat(billentyuk, lapok, false);
+  EXPECT_EQ(u.allapot, 0);
+  EXPECT_EQ(w.allapot, 0);
+  EXPECT_NE(u.szoveg.find("Szégyen"), std::string::npos);
+  EXPECT_EQ(visszafejt(w.szoveg), u.szoveg);
+}
+
+TEST(Console, NumbersInPlainDecimalRightAfterTheText) {
+  for (const auto& [szam, szoveg] :
+       std::map<std::int32_t, std::string>{{0, "0"},
+                                           {17, "17"},
+                                           {216, "216"},
+                                           {-5, "-5"},
+                                           {INT32_MAX, "2147483647"},
+                                           {INT32_MIN, "-2147483648"}}) {
+    std::ostringstream ki;
+    konzol k{.be = nullptr, .ki = &ki, .utf8 = true, .puffer = {}, .utolso = {}};
+    ir(k, "összértéke:");
+    ir(k, szam);
+    ASSERT_TRUE(kiurit(k));
+    EXPECT_EQ(ki.str(), "összértéke:" + szoveg);
+  }
+}
+
+TEST(Console, TextsAreWrittenBeforeAKeyIsRead) {
+  std::istringstream be("ab");
+  std::ostringstream ki;
+  konzol k{.be = &be, .ki = &ki, .utf8 = true, .puffer = {}, .utolso = {}};
+  ir(k, "első ");
+  ir(k, "sor\n");
+  EXPECT_EQ(ki.str(), "");  // collected, not yet written
+  ASSERT_TRUE(olvas(k));
+  EXPECT_EQ(ki.str(), "első sor\n");
+  EXPECT_EQ(k.utolso, "a");
+  ASSERT_TRUE(olvas(k));
+  EXPECT_EQ(k.utolso, "b");
+  EXPECT_FALSE(olvas(k));  // the end of input
+  EXPECT_EQ(k.utolso, "");
+}
+
+TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
+  std::istringstream be("n");
+  std::ostream halott(nullptr);  // every write fails
+  konzol k{.be = &be, .ki = &halott, .utf8 = true, .puffer = {}, .utolso = {}};
+  ir(k, "kérdés");
+  EXPECT_FALSE(olvas(k));
+  EXPECT_EQ(be.tellg(), 0);
+}
+
+TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {
+  struct eset {
+    std::string kulcs;
+    char betu;
+    bool egyezik;
+  };
+  for (const eset& e : {eset{"k", 'k', true},   eset{"K", 'k', true},
+                        eset{"s", 's', true},   eset{"S", 's', true},
+                        eset{"n", 'n', true},   eset{"N", 'n', true},
+                        eset{"i", 'i', true},   eset{"I", 'i', true},
+                        eset{"k", 'n', false},  eset{"1", 'i', false},
+                        eset{" ", 'n', false},  eset{"\n", 'n', false},
+                        eset{"\r", 'i', false}, eset{"", 'k', false},
+                        eset{"\xED", 'i', false}, eset{"\x0E", 'n', false},
+                        eset{"+", 'k', false}}) {
+    konzol k;
+    k.utolso = e.kulcs;
+    EXPECT_EQ(egyezik(k, e.betu), e.egyezik)
+        << "key " << static_cast<int>(e.kulcs.empty() ? -1 : e.kulcs[0])
+        << " letter " << e.betu;
+  }
+}
+
+}  // namespace

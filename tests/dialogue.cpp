@@ -1,0 +1,41 @@
+#include "dialogue.h"
+
+#include <sstream>
+
+lefutas lefuttat(std::string_view billentyuk,
+                 const std::vector<std::uint32_t>& lapok, bool utf8) {
+  std::istringstream be{std::string(billentyuk)};
+  std::ostringstream ki;
+  jatek j;
+  j.sors.gen.seed(1);
+  j.sors.sor = lapok;
+  j.kon.be = &be;
+  j.kon.ki = &ki;
+  j.kon.utf8 = utf8;
+  const int allapot = futas(j);
+  j.kon.be = nullptr;
+  j.kon.ki = nullptr;
+  return {ki.str(), allapot, j};
+}
+
+std::string elso(std::string_view nev, int ertek) {
+  return "Az első húzott kártyája a " + std::string(nev) +
+         "\nmelynek értéke: " + std::to_string(ertek) + "\n";
+}
+
+std::string kapott(std::string_view nev, int ertek, int ossz) {
+  return "A kapott kártya a " + std::string(nev) + "\nmelynek értéke: " +
+         std::to_string(ertek) + "\nA kártyái összértéke:" +
+         std::to_string(ossz) + "\n";
+}
+
+std::string bankare(std::string_view nev, int ertek, int ossz) {
+  return "A kapott kártya a " + std::string(nev) + "\nmelynek értéke: " +
+         std::to_string(ertek) + "\nA kártyáim értéke:" +
+         std::to_string(ossz) + "\n";
+}
+
+std::string osszegek(int bankar, int jatekos) {
+  return "az én kártyáim értéke: " + std::to_string(bankar) +
+         ", az öné pedig " + std::to_string(jatekos) + "\n";
+}

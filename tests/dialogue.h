@@ -1,0 +1,65 @@
+// Drives a whole run of the dialogue in-process, with chosen cards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game.h"
+
+// The index of a card: suit 0-3 (piros, zöld, makk, tök), rank 0-7 (alsó,
+// felső, király, ász, hét, nyolc, kilenc, tíz).
+constexpr std::uint32_t lap(int szin, int rang) {
+  return static_cast<std::uint32_t>(szin * 8 + rang);
+}
+enum : int { piros, zold, makk, tok };
+enum : int { also, felso, kiraly, asz, het, nyolc, kilenc, tiz };
+
+// What a run left behind.
+struct lefutas {
+  std::string szoveg;  // everything written
+  int allapot;         // the exit status
+  jatek j;             // the state at the end (its streams are gone)
+};
+
+// Runs the dialogue on the keys; the cards are dealt in the given order,
+// each round's cards after the previous round's.
+lefutas lefuttat(std::string_view billentyuk,
+                 const std::vector<std::uint32_t>& lapok = {},
+                 bool utf8 = true);
+
+// The texts of the dialogue that tests expect, spelled out once here.
+inline constexpr std::string_view udvozlet =
+    "Üdvözlöm a huszonegyes játékban!\n";
+inline constexpr std::string_view menuszoveg =
+    "Kérem válasszon:\nk: játék kezdése\ns: A játék szabályainak "
+    "elolvasása\nn: kilépés\n";
+inline constexpr std::string_view kerdes = "Szeretne újra húzni? (i/n)\n";
+inline constexpr std::string_view ujrakerdes =
+    "Szeretne még egyet játszani? (i/n)\n";
+inline constexpr std::string_view kiesett =
+    "Szabálytalan művelet, ezért ön kiesett! Máskor figyelmesebben olvassa el "
+    "a játék leírását!\nÉn nem szomorkodok, mivel ilyenkor mindent visz a "
+    "bank!\nBüntetésül nyomjon le egy billentyűt!\n";
+inline constexpr std::string_view korlat =
+    "Sajnálom, ennél többet nem húzhat! Épp ezért én jövök!\n";
+inline constexpr std::string_view huszonegy =
+    "Az nevet a legjobban, aki utoljára nevet!\nMost én következem!\n";
+inline constexpr std::string_view nyert = "Gratulálok, ön nyert!\n";
+inline constexpr std::string_view dontetlen =
+    "Hopsz, döntetlen! Önnek kivételesen nagy szerencséje van...\n";
+inline constexpr std::string_view kikapott =
+    "Hát ez ma önnek nem jött be... Na de nembaj, majd legközelebb!\n";
+inline constexpr std::string_view befuccsolt =
+    "Sajnálom, ön sajnos most nem nyert... De ne adja fel, próbálkozzon "
+    "tovább!\n";
+inline constexpr std::string_view mindketten =
+    "Hát így jártunk, egyikünk se nyert.\n";
+
+// The lines of one card: the player's first, the player's next, the banker's.
+std::string elso(std::string_view nev, int ertek);
+std::string kapott(std::string_view nev, int ertek, int ossz);
+std::string bankare(std::string_view nev, int ertek, int ossz);
+// The totals line, the banker's first.
+std::string osszegek(int bankar, int jatekos);

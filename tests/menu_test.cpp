@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "dialogue.h"
+
+namespace {
+
+const std::string szabalyok =
+    "A bankár mindenkinek egy lapot ad, utoljára magának is. Ezután minden\n"
+    "játékos tesz. Legalább két lapot kérni kell, és 15 pont alatt megállni "
+    "nem\n szabad.\nHa a pontszám nagyobb 21-nél, a játékos befuccsol, vagyis "
+    "veszít. Egyébként az\nnyer, akinek több pontja van.\nA lapok értékei: "
+    "\nAlsó: 2\nFelső: 3\nKirály: 4\nÁsz: 11\nA hetes, nyolcas, kilences és "
+    "tizes kártyák értékei egyértelmüek.:)\nKellemes szórakozást!\n";
+const std::string meghivas =
+    "\nKedvet kapott a játékra? Ha igen, nyomja meg a k betüt! Ha meg "
+    "megíjedt... Akkor ne kerüljön a szemem elé, és nyomja meg az n "
+    "betüt!\n";
+const std::string bucsu =
+    "Rendben, értettem... Viszlát! Az ablak bezárásához nyomjon meg egy "
+    "billentyűt!";
+
+const std::string kezdet = std::string(udvozlet) + std::string(menuszoveg);
+
+// The rules, then one credit line with no line break of its own.
+std::string szabalyok_es_meghivas(const std::string& szoveg, std::size_t hol) {
+  EXPECT_EQ(szoveg.compare(hol, szabalyok.size(), szabalyok), 0);
+  const std::size_t sorvege = szoveg.find('\n', hol + szabalyok.size());
+  EXPECT_NE(sorvege, std::string::npos);
+  const std::string kredit =
+      szoveg.substr(hol + szabalyok.size(), sorvege - hol - szabalyok.size());
+  EXPECT_FALSE(kredit.empty());
+  return szabalyok + kredit + meghivas;
+}
+
+TEST(Menu, QuitWaitsForAKeyAndEndsWithStatusOne) {
+  for (const char* billentyuk : {"nx", "Nx", "n"}) {
+    SCOPED_TRACE(billentyuk);
+    const lefutas l = lefuttat(billentyuk);
+    EXPECT_EQ(l.szoveg, kezdet + bucsu);
+    EXPECT_EQ(l.allapot, 1);
+    EXPECT_EQ(l.j.jatszott, 0);
+  }
+}
+
+TEST(Menu, RulesAsOftenAsAskedThenTheMenuAgain) {
+  const lefutas l = lefuttat("sSnx");
+  const std::string resz = szabalyok_es_meghivas(l.szoveg, kezdet.size());
+  EXPECT_EQ(l.szoveg, kezdet + resz + std::string(menuszoveg) + resz +
+                          std::string(menuszoveg) + bucsu);
+  EXPECT_EQ(l.allapot, 1);
+}
+
+TEST(Menu, OtherKeysShowTheMenuAgainAndNothingElse) {
+  const lefutas l = lefuttat("x1 \n\r\x1b[Aixn ");
+  std::string elvart(udvozlet);
+  for (int n = 0; n < 11; ++n) elvart += menuszoveg;  // first, then one a key
+  EXPECT_EQ(l.szoveg, elvart + bucsu);
+}
+
+TEST(Menu, StartLeadsStraightIntoTheFirstRound) {
+  for (const char* billentyuk : {"kn", "Kn"}) {
+    const lefutas l = lefuttat(billentyuk, {lap(makk, nyolc)});
+    EXPECT_EQ(l.szoveg.substr(0, kezdet.size()), kezdet);
+    const std::string lap1 = elso("makk nyolc", 8);
+    EXPECT_EQ(l.szoveg.compare(kezdet.size(), lap1.size(), lap1), 0);
+    EXPECT_EQ(l.j.jatszott, 1);
+  }
+}
+
+// The end of input at a question ends the run with status 1 and nothing
+// more; at a wait for any key it stands for the key.
+TEST(EndOfInput, AtAQuestionFailsTheRunAtAWaitCountsAsTheKey) {
+  const std::vector<std::uint32_t> nyero = {lap(piros, tiz), lap(zold, tiz),
+                                            lap(makk, tiz), lap(tok, kilenc)};
+  struct eset {
+    const char* billentyuk;
+    int allapot;
+    std::string_view utolso;  // how the text ends
+  };
+  for (const eset& e : {
+           eset{"", 1, menuszoveg},
+           eset{"s", 1, menuszoveg},
+           eset{"k", 1, kerdes},
+           eset{"ki", 1, kerdes},
+           eset{"kin", 1, ujrakerdes},
+           eset{"n", 1, "nyomjon meg egy billentyűt!"},
+           eset{"kn", 1, kiesett},
+           eset{"kinn", 0, "Nyomjon meg egy gombot a kilépéshez!"},
+       }) {
+    SCOPED_TRACE(e.billentyuk);
+    const lefutas l = lefuttat(e.billentyuk, nyero);
+    EXPECT_EQ(l.allapot, e.allapot);
+    ASSERT_GE(l.szoveg.size(), e.utolso.size());
+    EXPECT_EQ(l.szoveg.substr(l.szoveg.size() - e.utolso.size()), e.utolso);
+  }
+}
+
+// A run whose texts could not be written has not succeeded.
+TEST(OutputFault, AFailedWriteEndsTheRunWithStatusOne) {
+  std::istringstream be("kinnx");
+  std::ostream halott(nullptr);
+  jatek j;
+  j.sors.sor = {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz),
+                lap(tok, kilenc)};
+  j.kon.be = &be;
+  j.kon.ki = &halott;
+  EXPECT_EQ(futas(j), 1);
+  EXPECT_EQ(j.jatszott, 0);  // not played blind
+}
+
+}  // namespace

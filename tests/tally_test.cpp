@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "dialogue.h"
+
+namespace {
+
+// Rounds with a known outcome: the keys after the first card, and the cards.
+struct menet {
+  const char* billentyuk;
+  std::vector<std::uint32_t> lapok;
+};
+const menet gyozelem = {"in", {lap(piros, tiz), lap(zold, tiz),  // 20
+                               lap(makk, tiz), lap(tok, kilenc)}};  // 19
+const menet vereseg = {"in", {lap(piros, tiz), lap(zold, kilenc),  // 19
+                              lap(makk, tiz), lap(tok, tiz)}};     // 20
+const menet egyenlo = {"in", {lap(piros, tiz), lap(zold, tiz),  // 20
+                              lap(makk, tiz), lap(tok, tiz)}};  // 20
+const menet bukas = {"i", {lap(piros, asz), lap(zold, asz),  // 22
+                           lap(makk, asz), lap(tok, asz)}};  // 22
+
+const std::string eleje = "Nos akkor az eredmények...\nA lejátszott ";
+const std::string zaras =
+    "\nGratulálok, remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
+    "kilépéshez!";
+const std::string egyiksem =
+    "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
+    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, "
+    "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!";
+
+struct eset {
+  const char* nev;
+  std::vector<menet> menetek;
+  const char* valasz;  // the answer to the last play-again question
+  std::string osszesites;
+  int allapot;
+};
+
+const std::vector<eset> esetek = {
+    {"TwoWinsOneLoss", {gyozelem, vereseg, gyozelem}, "n",
+     eleje + "3 játékból ön 2 menetet nyert meg,\nén 1 menetet,\nés egy sem "
+             "lett döntetlen.\n" + zaras,
+     0},
+    {"OneDrawAlone", {egyenlo}, "n", eleje + "1 játékból ön " + egyiksem, 1},
+    {"OneDoubleBustAlone", {bukas}, "N", eleje + "1 játékból ön " + egyiksem,
+     1},
+    {"OneWin", {gyozelem}, "n",
+     eleje + "1 játékból ön 1 menetet nyert meg,\nén egy menetet sem,\nés egy "
+             "sem lett döntetlen.\n" + zaras,
+     0},
+    {"OneLoss", {vereseg}, "xn",
+     eleje + "1 játékból ön egy menetet sem nyert meg,\nén 1 menetet,\nés egy "
+             "sem lett döntetlen.\n" + zaras,
+     0},
+    {"TwoDraws", {egyenlo, egyenlo}, "n",
+     eleje + "2 játékból ön egy menetet sem nyert meg,\nén egy menetet sem,\nés "
+             "2 lett döntetlen.\n" + zaras,
+     0},
+    {"DoubleBustInALongerRun", {gyozelem, bukas, vereseg, egyenlo, bukas}, "n",
+     eleje + "5 játékból ön 1 menetet nyert meg,\nén 1 menetet,\nés 1 lett "
+             "döntetlen.\nSzégyen, de 2 menetet mind a ketten elbuktunk!" +
+         zaras,
+     0},
+};
+
+void PrintTo(const eset& e, std::ostream* os) { *os << e.nev; }
+
+class Tally : public testing::TestWithParam<eset> {};
+
+TEST_P(Tally, TextAndStatus) {
+  const eset& e = GetParam();
+  std::string billentyuk = "k";
+  std::vector<std::uint32_t> lapok;
+  for (std::size_t n = 0; n < e.menetek.size(); ++n) {
+    if (n > 0) billentyuk += "I";
+    billentyuk += e.menetek[n].billentyuk;
+    lapok.insert(lapok.end(), e.menetek[n].lapok.begin(),
+                 e.menetek[n].lapok.end());
+  }
+  billentyuk += e.valasz;
+  billentyuk += "x";  // the last key press
+  const lefutas l = lefuttat(billentyuk, lapok);
+  const std::size_t hol = l.szoveg.rfind(ujrakerdes);
+  ASSERT_NE(hol, std::string::npos);
+  EXPECT_EQ(l.szoveg.substr(hol + ujrakerdes.size()), e.osszesites);
+  EXPECT_EQ(l.allapot, e.allapot);
+  EXPECT_EQ(l.j.jatszott, static_cast<int>(e.menetek.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tallies, Tally, testing::ValuesIn(esetek),
+                         [](const auto& info) { return info.param.nev; });
+
+TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
+  std::vector<std::uint32_t> lapok = gyozelem.lapok;
+  lapok.insert(lapok.end(), vereseg.lapok.begin(), vereseg.lapok.end());
+  const lefutas l = lefuttat("kin" "x5i" "inn ", lapok);
+  const std::string hajra = "Akkor hajrá! Úgyis én fogok nyerni!\n";
+  const std::string elvart = std::string(ujrakerdes) + std::string(ujrakerdes) +
+                             std::string(ujrakerdes) + hajra +
+                             elso("piros tíz", 10);
+  EXPECT_NE(l.szoveg.find(std::string(nyert) + elvart), std::string::npos);
+  EXPECT_EQ(l.szoveg.find(udvozlet), 0u);
+  EXPECT_EQ(l.szoveg.find(udvozlet, 1), std::string::npos);
+  EXPECT_EQ(l.szoveg.find(menuszoveg, udvozlet.size() + 1), std::string::npos);
+  EXPECT_EQ(l.allapot, 0);
+  EXPECT_TRUE(l.j.kilep);
+}
+
+}  // namespace
