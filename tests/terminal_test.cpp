@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "dialogue.h"
+#include "pty.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+const std::string invitation_end = "nyomja meg az n betüt!\n";
+
+bool kulcsmodban(const terminal& t) {
+  const termios m = modok(t);
+  return (m.c_lflag & (ICANON | ECHO)) == 0;
+}
+
+// Key mode comes and goes asynchronously: wait for it a little.
+bool kulcsmodra_var(const terminal& t, bool kell) {
+  for (int n = 0; n < 200; ++n) {
+    if (kulcsmodban(t) == kell) return true;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return false;
+}
+
+std::string menu_utan() { return std::string(udvozlet) + std::string(menuszoveg); }
+
+struct Terminal : testing::Test {
+  terminal t;
+  void TearDown() override { lezar(t); }
+};
+
+TEST_F(Terminal, KeysWithoutEnterOrEchoAndTheModesComeBack) {
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  const termios m = modok(t);
+  EXPECT_EQ(m.c_lflag & (ICANON | ECHO), 0u);
+  // Only those two: signals and output processing stay on.
+  EXPECT_EQ(m.c_lflag | ICANON | ECHO, t.elotte.c_lflag | ICANON | ECHO);
+  EXPECT_EQ(m.c_oflag, t.elotte.c_oflag);
+  EXPECT_EQ(m.c_iflag, t.elotte.c_iflag);
+
+  gepel(t, "s");  // no Enter
+  ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  gepel(t, "n");
+  ASSERT_TRUE(megvarja(t, "billentyűt!"));
+  gepel(t, "x");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_EQ(t.latott, lefuttat("snx").szoveg);  // nothing echoed
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+TEST_F(Terminal, Windows1250BytesWhereTheLocaleIsNotUtf8) {
+  t = indit("C");
+  ASSERT_TRUE(megvarja(t, cp1250(menuszoveg)));
+  gepel(t, "nx");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  EXPECT_EQ(t.latott, lefuttat("nx", {}, false).szoveg);
+}
+
+struct jelzes {
+  const char* nev;
+  int jel;
+  const char* gepelve;  // typed on the terminal; null: sent with kill
+  bool korben;          // in the middle of a round rather than at the menu
+};
+
+void PrintTo(const jelzes& j, std::ostream* os) { *os << j.nev; }
+
+struct Signals : Terminal, testing::WithParamInterface<jelzes> {};
+
+TEST_P(Signals, EndTheGameByTheSignalWithTheModesRestored) {
+  const jelzes& j = GetParam();
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  if (j.korben) {
+    gepel(t, "k");
+    ASSERT_TRUE(megvarja(t, std::string(kerdes)));
+  }
+  ASSERT_TRUE(kulcsmodban(t));
+  if (j.gepelve != nullptr) {
+    gepel(t, j.gepelve);
+  } else {
+    kill(t.jatek, j.jel);
+  }
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+  ASSERT_TRUE(WIFSIGNALED(st)) << st;
+  EXPECT_EQ(WTERMSIG(st), j.jel);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, Signals,
+    testing::Values(jelzes{"CtrlCAtMenu", SIGINT, "\x03", false},
+                    jelzes{"CtrlCInRound", SIGINT, "\x03", true},
+                    jelzes{"QuitKeyAtMenu", SIGQUIT, "\x1c", false},
+                    jelzes{"QuitKeyInRound", SIGQUIT, "\x1c", true},
+                    jelzes{"TermAtMenu", SIGTERM, nullptr, false},
+                    jelzes{"TermInRound", SIGTERM, nullptr, true},
+                    jelzes{"HupAtMenu", SIGHUP, nullptr, false},
+                    jelzes{"HupInRound", SIGHUP, nullptr, true}),
+    [](const auto& info) { return std::string(info.param.nev); });
+
+TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  gepel(t, "\x1a");  // Ctrl-Z
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFSTOPPED(st)) << st;
+  EXPECT_EQ(WSTOPSIG(st), SIGTSTP);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+
+  kill(t.jatek, SIGCONT);
+  ASSERT_TRUE(allapot(t, st));
+  EXPECT_TRUE(WIFCONTINUED(st));
+  EXPECT_TRUE(kulcsmodra_var(t, true));
+  gepel(t, "s");  // the same menu question is still waiting
+  ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+
+  gepel(t, "\x1a");  // a second time works as well
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFSTOPPED(st));
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  kill(t.jatek, SIGCONT);
+  ASSERT_TRUE(allapot(t, st));
+  EXPECT_TRUE(kulcsmodra_var(t, true));
+  gepel(t, "nx");
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_EQ(t.latott, lefuttat("snx").szoveg);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+// Stopped by SIGSTOP, which the game never sees; the user changes the modes
+// meanwhile. On resume the game takes the new modes as the user's.
+TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  kill(t.jatek, SIGSTOP);
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFSTOPPED(st));
+  termios uj = t.elotte;  // what `stty -icrnl` in a shell would leave
+  uj.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+  ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj), 0);
+  kill(t.jatek, SIGCONT);
+  ASSERT_TRUE(allapot(t, st));
+  EXPECT_TRUE(kulcsmodra_var(t, true));
+  EXPECT_EQ(modok(t).c_iflag, uj.c_iflag);
+  gepel(t, "nx");
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_TRUE(egyformak(modok(t), uj));
+}
+
+TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
+  for (const bool nohup : {false, true}) {
+    SCOPED_TRACE(nohup ? "SIGHUP ignored" : "SIGHUP default");
+    t = indit("C.UTF-8", nohup);
+    ASSERT_TRUE(megvarja(t, menu_utan()));
+    if (nohup) {  // a hang-up signal alone does not end it, then
+      kill(t.jatek, SIGHUP);
+      gepel(t, "s");
+      ASSERT_TRUE(megvarja(t, invitation_end));
+    }
+    close(t.master);
+    t.master = -1;
+    int st = 0;
+    ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+    EXPECT_TRUE(WIFEXITED(st) || WIFSIGNALED(st)) << st;
+    lezar(t);
+  }
+}
+
+}  // namespace
