@@ -55,7 +55,7 @@ namespace {
 
 }  // namespace
 
-eredmeny futtat(const inditas& i, std::chrono::milliseconds limit) {
+folyamat futtat(const inditas& i, std::chrono::milliseconds limit) {
   using ora = std::chrono::steady_clock;
   char nev[] = "/tmp/huszonegy-keys-XXXXXX";
   const int billentyufd = mkstemp(nev);
@@ -79,7 +79,7 @@ eredmeny futtat(const inditas& i, std::chrono::milliseconds limit) {
     ki[0] = -1;
   }
 
-  eredmeny e;
+  folyamat e;
   pollfd fds[2] = {{ki[0], POLLIN, 0}, {hiba[0], POLLIN, 0}};
   std::string* celok[2] = {&e.ki, &e.hiba};
   const auto hatarido = kezdet + limit;

@@ -18,7 +18,7 @@ struct inditas {
   bool sigpipe_ignored = false;  // as a parent may hand it down
 };
 
-struct eredmeny {
+struct folyamat {
   std::string ki;     // standard output
   std::string hiba;   // standard error
   int status = -1;    // as waitpid gives it
@@ -30,5 +30,5 @@ struct eredmeny {
 const char* jatekfajl();
 
 // Runs the game once; a game still running after `limit` is killed.
-eredmeny futtat(const inditas& i,
+folyamat futtat(const inditas& i,
                 std::chrono::milliseconds limit = std::chrono::seconds(5));
