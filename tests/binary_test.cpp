@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include "dialogue.h"
 #include "process.h"
@@ -24,8 +25,10 @@ TEST(Binary, PipedRunInWindows1250AndInUtf8) {
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.hiba, "");
     EXPECT_EQ(e.ki, lefuttat("sxnq", {}, utf8).szoveg);
-    const std::string eleje =
-        utf8 ? "\xC3\x9C" "dv\xC3\xB6zl\xC3\xB6m" : "\xDC" "dv\xF6zl\xF6m";
+    const std::string eleje = utf8 ? "\xC3\x9C"
+                                     "dv\xC3\xB6zl\xC3\xB6m"
+                                   : "\xDC"
+                                     "dv\xF6zl\xF6m";
     EXPECT_EQ(e.ki.compare(0, eleje.size(), eleje), 0);
   }
 }
@@ -53,8 +56,8 @@ TEST(Binary, DisqualifiedAfterTheFirstCard) {
 struct hiba_eset {
   const char* nev;
   inditas i;
-  int kilep;          // the exit status, or -signal
-  const char* vege;   // how standard output ends (null: not read)
+  int kilep;         // the exit status, or -signal
+  const char* vege;  // how standard output ends (null: not read)
 };
 
 void PrintTo(const hiba_eset& h, std::ostream* os) { *os << h.nev; }
@@ -109,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         hiba_eset{"ClosedInput", bemenettel(bemenet::zart), 1,
                   "n: kil\xE9p\xE9s\n"},
         hiba_eset{"CutAtTheMenu", billentyukkel("sx"), 1, menu_utf8.c_str()},
-        hiba_eset{"CutAtTheDrawQuestion", billentyukkel("k"), 1,
-                  kerdes.data()},
+        hiba_eset{"CutAtTheDrawQuestion", billentyukkel("k"), 1, kerdes.data()},
         hiba_eset{"CutAtTheQuitWait", billentyukkel("n"), 1, "billentyűt!"},
         hiba_eset{"CutAtTheDisqualifiedWait", billentyukkel("kn"), 1,
                   kiesett.data()},

@@ -1,11 +1,11 @@
+#include "cards/cards.h"
+
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <map>
 #include <numeric>
 #include <set>
-
-#include "cards/cards.h"
 
 namespace {
 
@@ -35,11 +35,14 @@ TEST(Feltolt, WritesEveryCardByItsIndex) {
     ++hanyszor[k.ertek];
   }
   EXPECT_EQ(nevek.size(), 32u);
-  EXPECT_EQ(hanyszor, (std::map<int, int>{{2, 4}, {3, 4}, {4, 4}, {7, 4},
-                                          {8, 4}, {9, 4}, {10, 4}, {11, 4}}));
-  EXPECT_EQ(std::accumulate(p.begin(), p.end(), 0,
-                            [](int s, const kartyak& k) { return s + k.ertek; }),
-            216);
+  EXPECT_EQ(
+      hanyszor,
+      (std::map<int, int>{
+          {2, 4}, {3, 4}, {4, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}, {11, 4}}));
+  EXPECT_EQ(
+      std::accumulate(p.begin(), p.end(), 0,
+                      [](int s, const kartyak& k) { return s + k.ertek; }),
+      216);
 }
 
 TEST(Feltolt, RestoresADealtDeck) {

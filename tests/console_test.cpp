@@ -1,10 +1,11 @@
+#include "console/console.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <map>
 #include <sstream>
 
-#include "console/console.h"
 #include "dialogue.h"
 
 namespace {
@@ -44,7 +45,9 @@ TEST(Encoding, EveryHungarianLetterInBothEncodings) {
     EXPECT_EQ(kiirva(false, betu), std::string(1, bajt));
     EXPECT_EQ(kiirva(true, betu), betu);
   }
-  EXPECT_EQ(kiirva(false, "Üdvözlöm"), "\xDC" "dv\xF6zl\xF6m");
+  EXPECT_EQ(kiirva(false, "Üdvözlöm"),
+            "\xDC"
+            "dv\xF6zl\xF6m");
   EXPECT_EQ(kiirva(false, "ő ű é"), "\xF5 \xFB \xE9");
   EXPECT_EQ(kiirva(false, "€"), "?");  // no such letter in the game's texts
 }
@@ -52,7 +55,13 @@ TEST(Encoding, EveryHungarianLetterInBothEncodings) {
 // Every text of a long run, rules and tally included, comes out the same in
 // both encodings: no letter of the dialogue is missing from the code page.
 TEST(Encoding, AWholeRunInWindows1250ReadsAsInUtf8) {
-  const std::string billentyuk = "sk" "in" "i" "i" "n" "x";
+  const std::string billentyuk =
+      "sk"
+      "in"
+      "i"
+      "i"
+      "n"
+      "x";
   const std::vector<std::uint32_t> lapok = {
       lap(piros, tiz), lap(zold, tiz), lap(makk, tiz), lap(tok, kilenc),
       lap(piros, asz), lap(zold, asz), lap(makk, asz), lap(tok, asz)};
@@ -73,7 +82,8 @@ TEST(Console, NumbersInPlainDecimalRightAfterTheText) {
                                            {INT32_MAX, "2147483647"},
                                            {INT32_MIN, "-2147483648"}}) {
     std::ostringstream ki;
-    konzol k{.be = nullptr, .ki = &ki, .utf8 = true, .puffer = {}, .utolso = {}};
+    konzol k{
+        .be = nullptr, .ki = &ki, .utf8 = true, .puffer = {}, .utolso = {}};
     ir(k, "összértéke:");
     ir(k, szam);
     ASSERT_TRUE(kiurit(k));
@@ -112,15 +122,13 @@ TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {
     char betu;
     bool egyezik;
   };
-  for (const eset& e : {eset{"k", 'k', true},   eset{"K", 'k', true},
-                        eset{"s", 's', true},   eset{"S", 's', true},
-                        eset{"n", 'n', true},   eset{"N", 'n', true},
-                        eset{"i", 'i', true},   eset{"I", 'i', true},
-                        eset{"k", 'n', false},  eset{"1", 'i', false},
-                        eset{" ", 'n', false},  eset{"\n", 'n', false},
-                        eset{"\r", 'i', false}, eset{"", 'k', false},
-                        eset{"\xED", 'i', false}, eset{"\x0E", 'n', false},
-                        eset{"+", 'k', false}}) {
+  for (const eset& e :
+       {eset{"k", 'k', true}, eset{"K", 'k', true}, eset{"s", 's', true},
+        eset{"S", 's', true}, eset{"n", 'n', true}, eset{"N", 'n', true},
+        eset{"i", 'i', true}, eset{"I", 'i', true}, eset{"k", 'n', false},
+        eset{"1", 'i', false}, eset{" ", 'n', false}, eset{"\n", 'n', false},
+        eset{"\r", 'i', false}, eset{"", 'k', false}, eset{"\xED", 'i', false},
+        eset{"\x0E", 'n', false}, eset{"+", 'k', false}}) {
     konzol k;
     k.utolso = e.kulcs;
     EXPECT_EQ(egyezik(k, e.betu), e.egyezik)

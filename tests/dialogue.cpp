@@ -24,15 +24,15 @@ std::string elso(std::string_view nev, int ertek) {
 }
 
 std::string kapott(std::string_view nev, int ertek, int ossz) {
-  return "A kapott kártya a " + std::string(nev) + "\nmelynek értéke: " +
-         std::to_string(ertek) + "\nA kártyái összértéke:" +
-         std::to_string(ossz) + "\n";
+  return "A kapott kártya a " + std::string(nev) +
+         "\nmelynek értéke: " + std::to_string(ertek) +
+         "\nA kártyái összértéke:" + std::to_string(ossz) + "\n";
 }
 
 std::string bankare(std::string_view nev, int ertek, int ossz) {
-  return "A kapott kártya a " + std::string(nev) + "\nmelynek értéke: " +
-         std::to_string(ertek) + "\nA kártyáim értéke:" +
-         std::to_string(ossz) + "\n";
+  return "A kapott kártya a " + std::string(nev) +
+         "\nmelynek értéke: " + std::to_string(ertek) +
+         "\nA kártyáim értéke:" + std::to_string(ossz) + "\n";
 }
 
 std::string osszegek(int bankar, int jatekos) {

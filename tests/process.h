@@ -19,9 +19,9 @@ struct inditas {
 };
 
 struct folyamat {
-  std::string ki;     // standard output
-  std::string hiba;   // standard error
-  int status = -1;    // as waitpid gives it
+  std::string ki;    // standard output
+  std::string hiba;  // standard error
+  int status = -1;   // as waitpid gives it
   std::chrono::milliseconds ido{0};
   bool lejart = false;  // still running after the time limit: killed
 };

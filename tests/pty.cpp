@@ -2,12 +2,12 @@
 
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -117,7 +117,8 @@ bool allapot(terminal& t, int& status, std::chrono::milliseconds limit) {
   if (WIFEXITED(status) || WIFSIGNALED(status)) {
     t.vege = true;
     // What the game wrote last is still in the terminal: take it too.
-    while (t.master >= 0 && olvashato(t.master, std::chrono::milliseconds(50))) {
+    while (t.master >= 0 &&
+           olvashato(t.master, std::chrono::milliseconds(50))) {
       char buf[4096];
       const ssize_t n = read(t.master, buf, sizeof buf);
       if (n <= 0) break;

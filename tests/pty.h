@@ -12,8 +12,8 @@
 
 struct terminal {
   int master = -1;
-  int slave = -1;      // kept open here to read the modes at any time
-  int hirek = -1;      // the stand-in shell's reports: wait statuses
+  int slave = -1;  // kept open here to read the modes at any time
+  int hirek = -1;  // the stand-in shell's reports: wait statuses
   pid_t shell = -1;
   pid_t jatek = -1;    // the game
   std::string latott;  // all that the game wrote, without the \r of ONLCR

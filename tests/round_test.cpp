@@ -18,93 +18,123 @@ struct kor {
 std::string s(std::string_view v) { return std::string(v); }
 
 const std::vector<kor> korok = {
-    {"StopAfterTheFirstCard", "nx", {lap(piros, asz)},
-     elso("piros ász", 11) + s(kerdes) + s(kiesett), semmi, 1},
-    {"FourteenWithTwoCards", "inx", {lap(piros, het), lap(zold, het)},
+    {"StopAfterTheFirstCard",
+     "nx",
+     {lap(piros, asz)},
+     elso("piros ász", 11) + s(kerdes) + s(kiesett),
+     semmi,
+     1},
+    {"FourteenWithTwoCards",
+     "inx",
+     {lap(piros, het), lap(zold, het)},
      elso("piros hét", 7) + s(kerdes) + kapott("zöld hét", 7, 14) + s(kerdes) +
          s(kiesett),
-     semmi, 1},
-    {"FifteenWithTwoCardsIsValid", "in",
+     semmi,
+     1},
+    {"FifteenWithTwoCardsIsValid",
+     "in",
      {lap(piros, kiraly), lap(piros, asz), lap(piros, tiz), lap(zold, tiz)},
      elso("piros király", 4) + s(kerdes) + kapott("piros ász", 11, 15) +
          s(kerdes) + bankare("piros tíz", 10, 10) +
          bankare("zöld tíz", 10, 20) + osszegek(20, 15) + s(kikapott),
-     veszit, -1},
-    {"FiveLowCardsThenDisqualified", "iiiix",
+     veszit,
+     -1},
+    {"FiveLowCardsThenDisqualified",
+     "iiiix",
      {lap(piros, also), lap(zold, also), lap(makk, also), lap(tok, also),
       lap(piros, felso)},
-     elso("piros alsó", 2) + s(kerdes) + kapott("zöld alsó", 2, 4) +
-         s(kerdes) + kapott("makk alsó", 2, 6) + s(kerdes) +
-         kapott("tök alsó", 2, 8) + s(kerdes) + kapott("piros felső", 3, 11) +
-         s(korlat) + s(kiesett),
-     semmi, 1},
-    {"FiveCardsReachingFifteenStop", "iiii",
+     elso("piros alsó", 2) + s(kerdes) + kapott("zöld alsó", 2, 4) + s(kerdes) +
+         kapott("makk alsó", 2, 6) + s(kerdes) + kapott("tök alsó", 2, 8) +
+         s(kerdes) + kapott("piros felső", 3, 11) + s(korlat) + s(kiesett),
+     semmi,
+     1},
+    {"FiveCardsReachingFifteenStop",
+     "iiii",
      {lap(piros, also), lap(zold, also), lap(makk, also), lap(tok, felso),
       lap(piros, het), lap(piros, tiz), lap(zold, tiz)},
-     elso("piros alsó", 2) + s(kerdes) + kapott("zöld alsó", 2, 4) +
-         s(kerdes) + kapott("makk alsó", 2, 6) + s(kerdes) +
-         kapott("tök felső", 3, 9) + s(kerdes) + kapott("piros hét", 7, 16) +
-         s(korlat) + bankare("piros tíz", 10, 10) +
-         bankare("zöld tíz", 10, 20) + osszegek(20, 16) + s(kikapott),
-     veszit, -1},
-    {"ExactlyTwentyOneBankerStandsOnNineteen", "i",
+     elso("piros alsó", 2) + s(kerdes) + kapott("zöld alsó", 2, 4) + s(kerdes) +
+         kapott("makk alsó", 2, 6) + s(kerdes) + kapott("tök felső", 3, 9) +
+         s(kerdes) + kapott("piros hét", 7, 16) + s(korlat) +
+         bankare("piros tíz", 10, 10) + bankare("zöld tíz", 10, 20) +
+         osszegek(20, 16) + s(kikapott),
+     veszit,
+     -1},
+    {"ExactlyTwentyOneBankerStandsOnNineteen",
+     "i",
      {lap(piros, asz), lap(piros, tiz), lap(zold, tiz), lap(zold, kilenc)},
      elso("piros ász", 11) + s(kerdes) + kapott("piros tíz", 10, 21) +
          s(huszonegy) + bankare("zöld tíz", 10, 10) +
          bankare("zöld kilenc", 9, 19) + osszegek(19, 21) + s(nyert),
-     nyer, -1},
-    {"TwoAcesBankerStillPlays", "i",
+     nyer,
+     -1},
+    {"TwoAcesBankerStillPlays",
+     "i",
      {lap(piros, asz), lap(zold, asz), lap(piros, tiz), lap(zold, kilenc)},
      elso("piros ász", 11) + s(kerdes) + kapott("zöld ász", 11, 22) +
          s(korlat) + bankare("piros tíz", 10, 10) +
          bankare("zöld kilenc", 9, 19) + osszegek(19, 22) + s(befuccsolt),
-     veszit, -1},
-    {"BankerDrawsOnEighteen", "in",
+     veszit,
+     -1},
+    {"BankerDrawsOnEighteen",
+     "in",
      {lap(piros, tiz), lap(piros, kilenc), lap(zold, tiz), lap(zold, nyolc),
       lap(makk, also)},
      elso("piros tíz", 10) + s(kerdes) + kapott("piros kilenc", 9, 19) +
          s(kerdes) + bankare("zöld tíz", 10, 10) +
          bankare("zöld nyolc", 8, 18) + bankare("makk alsó", 2, 20) +
          osszegek(20, 19) + s(kikapott),
-     veszit, -1},
-    {"PlayerHigher", "in",
+     veszit,
+     -1},
+    {"PlayerHigher",
+     "in",
      {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz), lap(piros, kilenc)},
      elso("piros tíz", 10) + s(kerdes) + kapott("zöld tíz", 10, 20) +
          s(kerdes) + bankare("makk tíz", 10, 10) +
          bankare("piros kilenc", 9, 19) + osszegek(19, 20) + s(nyert),
-     nyer, -1},
-    {"DrawAtTwenty", "in",
+     nyer,
+     -1},
+    {"DrawAtTwenty",
+     "in",
      {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz), lap(tok, tiz)},
      elso("piros tíz", 10) + s(kerdes) + kapott("zöld tíz", 10, 20) +
          s(kerdes) + bankare("makk tíz", 10, 10) + bankare("tök tíz", 10, 20) +
          osszegek(20, 20) + s(dontetlen),
-     dont, -1},
-    {"DrawAtTwentyOne", "i",
+     dont,
+     -1},
+    {"DrawAtTwentyOne",
+     "i",
      {lap(piros, asz), lap(piros, tiz), lap(zold, asz), lap(zold, tiz)},
      elso("piros ász", 11) + s(kerdes) + kapott("piros tíz", 10, 21) +
          s(huszonegy) + bankare("zöld ász", 11, 11) +
          bankare("zöld tíz", 10, 21) + osszegek(21, 21) + s(dontetlen),
-     dont, -1},
-    {"BankerBustPlayerWins", "in",
+     dont,
+     -1},
+    {"BankerBustPlayerWins",
+     "in",
      {lap(piros, tiz), lap(piros, het), lap(zold, tiz), lap(zold, nyolc),
       lap(makk, tiz)},
      elso("piros tíz", 10) + s(kerdes) + kapott("piros hét", 7, 17) +
          s(kerdes) + bankare("zöld tíz", 10, 10) +
          bankare("zöld nyolc", 8, 18) + bankare("makk tíz", 10, 28) +
          osszegek(28, 17) + s(nyert),
-     nyer, -1},
-    {"EqualTotalsOverTwentyOneAreADoubleBust", "i",
+     nyer,
+     -1},
+    {"EqualTotalsOverTwentyOneAreADoubleBust",
+     "i",
      {lap(piros, asz), lap(zold, asz), lap(makk, asz), lap(tok, asz)},
      elso("piros ász", 11) + s(kerdes) + kapott("zöld ász", 11, 22) +
-         s(korlat) + bankare("makk ász", 11, 11) +
-         bankare("tök ász", 11, 22) + osszegek(22, 22) + s(mindketten),
-     fuccs, -1},
-    {"OtherKeysAskAgainUpperCaseCounts", "x IN",
+         s(korlat) + bankare("makk ász", 11, 11) + bankare("tök ász", 11, 22) +
+         osszegek(22, 22) + s(mindketten),
+     fuccs,
+     -1},
+    {"OtherKeysAskAgainUpperCaseCounts",
+     "x IN",
      {lap(piros, tiz), lap(zold, nyolc), lap(makk, tiz), lap(makk, kilenc)},
      elso("piros tíz", 10) + s(kerdes) + s(kerdes) + s(kerdes) +
          kapott("zöld nyolc", 8, 18) + s(kerdes) + bankare("makk tíz", 10, 10) +
          bankare("makk kilenc", 9, 19) + osszegek(19, 18) + s(kikapott),
-     veszit, -1},
+     veszit,
+     -1},
 };
 
 void PrintTo(const kor& k, std::ostream* os) { *os << k.nev; }

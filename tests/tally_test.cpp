@@ -9,14 +9,18 @@ struct menet {
   const char* billentyuk;
   std::vector<std::uint32_t> lapok;
 };
-const menet gyozelem = {"in", {lap(piros, tiz), lap(zold, tiz),  // 20
-                               lap(makk, tiz), lap(tok, kilenc)}};  // 19
-const menet vereseg = {"in", {lap(piros, tiz), lap(zold, kilenc),  // 19
-                              lap(makk, tiz), lap(tok, tiz)}};     // 20
-const menet egyenlo = {"in", {lap(piros, tiz), lap(zold, tiz),  // 20
-                              lap(makk, tiz), lap(tok, tiz)}};  // 20
-const menet bukas = {"i", {lap(piros, asz), lap(zold, asz),  // 22
-                           lap(makk, asz), lap(tok, asz)}};  // 22
+const menet gyozelem = {"in",
+                        {lap(piros, tiz), lap(zold, tiz),     // 20
+                         lap(makk, tiz), lap(tok, kilenc)}};  // 19
+const menet vereseg = {"in",
+                       {lap(piros, tiz), lap(zold, kilenc),  // 19
+                        lap(makk, tiz), lap(tok, tiz)}};     // 20
+const menet egyenlo = {"in",
+                       {lap(piros, tiz), lap(zold, tiz),  // 20
+                        lap(makk, tiz), lap(tok, tiz)}};  // 20
+const menet bukas = {"i",
+                     {lap(piros, asz), lap(zold, asz),  // 22
+                      lap(makk, asz), lap(tok, asz)}};  // 22
 
 const std::string eleje = "Nos akkor az eredmények...\nA lejátszott ";
 const std::string zaras =
@@ -36,28 +40,50 @@ struct eset {
 };
 
 const std::vector<eset> esetek = {
-    {"TwoWinsOneLoss", {gyozelem, vereseg, gyozelem}, "n",
-     eleje + "3 játékból ön 2 menetet nyert meg,\nén 1 menetet,\nés egy sem "
-             "lett döntetlen.\n" + zaras,
+    {"TwoWinsOneLoss",
+     {gyozelem, vereseg, gyozelem},
+     "n",
+     eleje +
+         "3 játékból ön 2 menetet nyert meg,\nén 1 menetet,\nés egy sem "
+         "lett döntetlen.\n" +
+         zaras,
      0},
     {"OneDrawAlone", {egyenlo}, "n", eleje + "1 játékból ön " + egyiksem, 1},
-    {"OneDoubleBustAlone", {bukas}, "N", eleje + "1 játékból ön " + egyiksem,
+    {"OneDoubleBustAlone",
+     {bukas},
+     "N",
+     eleje + "1 játékból ön " + egyiksem,
      1},
-    {"OneWin", {gyozelem}, "n",
-     eleje + "1 játékból ön 1 menetet nyert meg,\nén egy menetet sem,\nés egy "
-             "sem lett döntetlen.\n" + zaras,
+    {"OneWin",
+     {gyozelem},
+     "n",
+     eleje +
+         "1 játékból ön 1 menetet nyert meg,\nén egy menetet sem,\nés egy "
+         "sem lett döntetlen.\n" +
+         zaras,
      0},
-    {"OneLoss", {vereseg}, "xn",
-     eleje + "1 játékból ön egy menetet sem nyert meg,\nén 1 menetet,\nés egy "
-             "sem lett döntetlen.\n" + zaras,
+    {"OneLoss",
+     {vereseg},
+     "xn",
+     eleje +
+         "1 játékból ön egy menetet sem nyert meg,\nén 1 menetet,\nés egy "
+         "sem lett döntetlen.\n" +
+         zaras,
      0},
-    {"TwoDraws", {egyenlo, egyenlo}, "n",
-     eleje + "2 játékból ön egy menetet sem nyert meg,\nén egy menetet sem,\nés "
-             "2 lett döntetlen.\n" + zaras,
+    {"TwoDraws",
+     {egyenlo, egyenlo},
+     "n",
+     eleje +
+         "2 játékból ön egy menetet sem nyert meg,\nén egy menetet sem,\nés "
+         "2 lett döntetlen.\n" +
+         zaras,
      0},
-    {"DoubleBustInALongerRun", {gyozelem, bukas, vereseg, egyenlo, bukas}, "n",
-     eleje + "5 játékból ön 1 menetet nyert meg,\nén 1 menetet,\nés 1 lett "
-             "döntetlen.\nSzégyen, de 2 menetet mind a ketten elbuktunk!" +
+    {"DoubleBustInALongerRun",
+     {gyozelem, bukas, vereseg, egyenlo, bukas},
+     "n",
+     eleje +
+         "5 játékból ön 1 menetet nyert meg,\nén 1 menetet,\nés 1 lett "
+         "döntetlen.\nSzégyen, de 2 menetet mind a ketten elbuktunk!" +
          zaras,
      0},
 };
@@ -92,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Tallies, Tally, testing::ValuesIn(esetek),
 TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
   std::vector<std::uint32_t> lapok = gyozelem.lapok;
   lapok.insert(lapok.end(), vereseg.lapok.begin(), vereseg.lapok.end());
-  const lefutas l = lefuttat("kin" "x5i" "inn ", lapok);
+  const lefutas l = lefuttat(
+      "kin"
+      "x5i"
+      "inn ",
+      lapok);
   const std::string hajra = "Akkor hajrá! Úgyis én fogok nyerni!\n";
   const std::string elvart = std::string(ujrakerdes) + std::string(ujrakerdes) +
                              std::string(ujrakerdes) + hajra +

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "dialogue.h"
@@ -28,7 +28,9 @@ bool kulcsmodra_var(const terminal& t, bool kell) {
   return false;
 }
 
-std::string menu_utan() { return std::string(udvozlet) + std::string(menuszoveg); }
+std::string menu_utan() {
+  return std::string(udvozlet) + std::string(menuszoveg);
+}
 
 struct Terminal : testing::Test {
   terminal t;

@@ -28,8 +28,8 @@ bool olvas(konzol& k) {
   k.utolso.clear();
   if (!kiurit(k)) return false;
   char c = 0;
-  const bool van = k.be != nullptr ? static_cast<bool>(k.be->get(c))
-                                   : terminal_key(c);
+  const bool van =
+      k.be != nullptr ? static_cast<bool>(k.be->get(c)) : terminal_key(c);
   if (van) k.utolso.assign(1, c);
   return van;
 }

@@ -1,15 +1,15 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "console/console.h"
 
 namespace {
 
-// The letters beyond ASCII that Hungarian needs, by Unicode code point.
-struct betu {
-  std::uint32_t kod;
-  char bajt;
-};
+// The letters beyond ASCII that Hungarian needs: the Unicode code point
+// and the Windows-1250 byte.
+using betu = std::pair<std::uint32_t, char>;
 constexpr std::array<betu, 18> betuk = {{
     {0xC1, '\xC1'},   // Á
     {0xC9, '\xC9'},   // É
@@ -32,10 +32,10 @@ constexpr std::array<betu, 18> betuk = {{
 }};
 
 char bajtja(std::uint32_t kod) {
-  for (const betu& b : betuk) {
-    if (b.kod == kod) return b.bajt;
-  }
-  return '?';
+  const auto* it =
+      std::find_if(betuk.begin(), betuk.end(),
+                   [kod](const betu& b) { return b.first == kod; });
+  return it == betuk.end() ? '?' : it->second;
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ std::string cp1250(std::string_view utf8) {
     // Hungarian letter, so its continuation bytes are skipped.
     std::uint32_t kod = 0;
     if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      kod = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+      kod = ((c & 0x1Fu) << 6) |
+            (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
     }
     ki.push_back(bajtja(kod));
     while (i + 1 < utf8.size() &&

@@ -19,10 +19,19 @@
 
 namespace {
 
-termios eredeti;  // the modes as the user had them
-termios kulcs;    // our key mode
+termios eredeti;                        // the modes as the user had them
+termios kulcs;                          // our key mode
 volatile sig_atomic_t bekapcsolva = 0;  // key mode is on now
 volatile sig_atomic_t aktiv = 0;  // between the start and the final restore
+
+// Field by field: the struct may hold padding that memcmp would compare.
+bool azonos(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag &&
+         a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+         cfgetispeed(&a) == cfgetispeed(&b) &&
+         cfgetospeed(&a) == cfgetospeed(&b);
+}
 
 void kulcsmod() {
   kulcs = eredeti;
@@ -47,15 +56,15 @@ void kezel(int jel, void (*kezelo)(int)) {
   sigaction(jel, &uj, nullptr);
 }
 
-// Takes the signal's default action now; the signal is blocked while its
-// handler runs, so it is unblocked after raising.
+// Takes the signal's default action now. The signal is blocked while its
+// handler runs, so it is unblocked first; raise then acts at once.
 void alapon(int jel) {
   kezel(jel, SIG_DFL);
-  raise(jel);
   sigset_t s;
   sigemptyset(&s);
   sigaddset(&s, jel);
   sigprocmask(SIG_UNBLOCK, &s, nullptr);
+  raise(jel);
 }
 
 // Ends the process by the signal, so that the parent sees which one.
@@ -81,7 +90,7 @@ void folytatas(int) {
   termios most;
   if (aktiv != 0 && tcgetattr(STDIN_FILENO, &most) == 0) {
     // Our own key mode still in force means nobody changed the modes.
-    if (std::memcmp(&most, &kulcs, sizeof most) != 0) eredeti = most;
+    if (!azonos(most, kulcs)) eredeti = most;
     kulcsmod();
   }
   errno = hiba;

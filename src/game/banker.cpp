@@ -12,7 +12,8 @@ void bankarresz(jatek& j) {
   // at how many cards it holds.
   j.bankar = 0;
   while (j.bankar < megall) {
-    const kartyak& lap = j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
+    const kartyak& lap =
+        j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
     j.bankar += lap.ertek;
     ir(j.kon, "A kapott kártya a ");
     ir(j.kon, lap.nev);

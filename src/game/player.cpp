@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr std::int32_t lapkorlat = 5;     // five cards end the turn
-constexpr std::int32_t pontkorlat = 21;   // so do 21 points or more
-constexpr std::int32_t legkevesebb = 2;   // fewest cards for a valid stop
-constexpr std::int32_t legalabb = 15;     // fewest points for a valid stop
+constexpr std::int32_t lapkorlat = 5;    // five cards end the turn
+constexpr std::int32_t pontkorlat = 21;  // so do 21 points or more
+constexpr std::int32_t legkevesebb = 2;  // fewest cards for a valid stop
+constexpr std::int32_t legalabb = 15;    // fewest points for a valid stop
 
 constexpr std::string_view kiesett =
     "Szabálytalan művelet, ezért ön kiesett! Máskor figyelmesebben olvassa "
