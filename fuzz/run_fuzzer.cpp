@@ -1,0 +1,169 @@
+// A whole run of the game from one input: the first byte says how many of
+// the following bytes are the numbers that deal the cards; the rest are the
+// key presses. The run goes to its end in-process (the end of input ends
+// it), and its transcript is read back to check what must always hold.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+
+namespace {
+
+void baj(const char* mi, const std::string& sor) {
+  std::fprintf(stderr, "invariant broken: %s: [%s]\n", mi, sor.c_str());
+  std::abort();
+}
+
+bool kezdodik(std::string_view s, std::string_view eleje) {
+  return s.substr(0, eleje.size()) == eleje;
+}
+
+// The card values by name, from a deck filled once.
+std::map<std::string, int> ertekek() {
+  pakli p;
+  feltolt(p);
+  std::map<std::string, int> m;
+  for (const kartyak& k : p) m[k.nev] = k.ertek;
+  return m;
+}
+
+// What one round's transcript has shown so far.
+struct kor {
+  std::set<std::string> lapok;  // every card dealt in the round
+  int jatekos = 0, bankar = 0;  // the sums of the values shown
+  int jatekoslap = 0, bankarlap = 0;
+  bool bankarjon = false;  // the banker's cards have begun
+};
+
+struct ellenor {
+  std::map<std::string, int> ertek = ertekek();
+  kor k;
+  std::string nev;    // the card named on the line before
+  int pontozott = 0;  // rounds scored (totals lines)
+  int nyert = 0, vesztett = 0, dontetlen = 0, fuccs = 0;
+  bool kimenetre_var = false;  // a totals line wants its outcome next
+  int jatekosvege = 0, bankarvege = 0;
+
+  void lap(const std::string& sor, std::string_view eleje) {
+    nev = sor.substr(eleje.size());
+    if (ertek.count(nev) == 0) baj("no such card", sor);
+    if (!k.lapok.insert(nev).second) baj("a card dealt twice in a round", sor);
+  }
+
+  void kimenet(const std::string& sor) {
+    const bool jb = jatekosvege <= 21, bb = bankarvege <= 21;
+    std::string_view vart;
+    int* szamlalo = nullptr;
+    if (jb && bb && jatekosvege > bankarvege) {
+      vart = "Gratulálok, ön nyert!", szamlalo = &nyert;
+    } else if (jb && bb && jatekosvege == bankarvege) {
+      vart = "Hopsz, döntetlen!", szamlalo = &dontetlen;
+    } else if (jb && bb) {
+      vart = "Hát ez ma önnek nem jött be...", szamlalo = &vesztett;
+    } else if (!jb && !bb) {
+      vart = "Hát így jártunk, egyikünk se nyert.", szamlalo = &fuccs;
+    } else if (jb) {
+      vart = "Gratulálok, ön nyert!", szamlalo = &nyert;
+    } else {
+      vart = "Sajnálom, ön sajnos most nem nyert...", szamlalo = &vesztett;
+    }
+    if (!kezdodik(sor, vart)) baj("wrong outcome", sor);
+    ++*szamlalo;
+    kimenetre_var = false;
+  }
+
+  void sor(const std::string& s) {
+    static constexpr std::string_view elso = "Az első húzott kártyája a ";
+    static constexpr std::string_view kapott = "A kapott kártya a ";
+    static constexpr std::string_view ertekes = "melynek értéke: ";
+    static constexpr std::string_view jossz = "A kártyái összértéke:";
+    static constexpr std::string_view bossz = "A kártyáim értéke:";
+    static constexpr std::string_view osszegek = "az én kártyáim értéke: ";
+    if (kimenetre_var) return kimenet(s);
+    if (kezdodik(s, elso)) {
+      k = kor{};
+      lap(s, elso);
+      k.jatekos = ertek[nev];
+      k.jatekoslap = 1;
+    } else if (kezdodik(s, kapott)) {
+      lap(s, kapott);
+    } else if (kezdodik(s, ertekes)) {
+      if (std::stoi(s.substr(ertekes.size())) != ertek[nev]) {
+        baj("value not the card's", s);
+      }
+    } else if (kezdodik(s, jossz)) {
+      if (k.bankarjon) baj("the player draws after the banker", s);
+      k.jatekos += ertek[nev];
+      if (++k.jatekoslap > 5) baj("more than five cards", s);
+      if (std::stoi(s.substr(jossz.size())) != k.jatekos) {
+        baj("player total not the sum", s);
+      }
+    } else if (kezdodik(s, bossz)) {
+      if (k.bankar >= 19) baj("the banker draws on 19 or more", s);
+      k.bankarjon = true;
+      k.bankar += ertek[nev];
+      ++k.bankarlap;
+      if (std::stoi(s.substr(bossz.size())) != k.bankar) {
+        baj("banker total not the sum", s);
+      }
+    } else if (kezdodik(s, osszegek)) {
+      const std::size_t vesszo = s.find(", az öné pedig ");
+      if (vesszo == std::string::npos) baj("totals line", s);
+      bankarvege = std::stoi(s.substr(osszegek.size()));
+      jatekosvege =
+          std::stoi(s.substr(vesszo + std::strlen(", az öné pedig ")));
+      if (bankarvege != k.bankar || jatekosvege != k.jatekos) {
+        baj("totals not the sums shown", s);
+      }
+      if (k.bankar < 19 || k.bankarlap == 0)
+        baj("the banker stood below 19", s);
+      if (k.jatekoslap < 2 || (k.jatekos < 15))
+        baj("an invalid stop scored", s);
+      ++pontozott;
+      kimenetre_var = true;
+    }
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  const std::size_t n =
+      size == 0 ? 0 : std::min<std::size_t>(data[0], size - 1);
+  jatek j;
+  j.sors.gen.seed(1);
+  for (std::size_t i = 0; i < n; ++i) j.sors.sor.push_back(data[1 + i]);
+  const std::size_t kezd = size == 0 ? 0 : 1 + n;
+  std::istringstream be(
+      std::string(reinterpret_cast<const char*>(data) + kezd, size - kezd));
+  std::ostringstream ki;
+  j.kon.be = &be;
+  j.kon.ki = &ki;
+  j.kon.utf8 = true;
+  const int allapot = futas(j);
+
+  if (allapot != 0 && allapot != 1) baj("exit status", std::to_string(allapot));
+  ellenor e;
+  std::istringstream sorok(ki.str());
+  for (std::string s; std::getline(sorok, s);) e.sor(s);
+  if (e.kimenetre_var) baj("a totals line without an outcome", "");
+  if (e.nyert != j.nyert || e.vesztett != j.vesztett ||
+      e.dontetlen != j.dontetlen || e.fuccs != j.fuccs) {
+    baj("the counters differ from the outcomes shown", "");
+  }
+  if (j.nyert + j.vesztett + j.dontetlen + j.fuccs != e.pontozott) {
+    baj("not one counter a scored round", "");
+  }
+  if (allapot == 0 && !j.kilep) baj("status 0 without the tally", "");
+  return 0;
+}
