@@ -20,7 +20,8 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
 }
 
 // The stand-in shell. Only async-signal-safe calls from here on.
-[[noreturn]] void shell(int slave, int hir, const char* lc, bool hup_ign) {
+[[noreturn]] void shell(int slave, int hir, int ki, const char* lc,
+                        bool hup_ign) {
   setsid();
   ioctl(slave, TIOCSCTTY, 0);
   signal(SIGTTOU, SIG_IGN);  // to hand the terminal to the game
@@ -32,7 +33,7 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
     for (const int jel : {SIGTTOU, SIGHUP, SIGPIPE}) signal(jel, SIG_DFL);
     if (hup_ign) signal(SIGHUP, SIG_IGN);
     dup2(slave, 0);
-    dup2(slave, 1);
+    dup2(ki >= 0 ? ki : slave, 1);
     dup2(slave, 2);
     for (int fd = 3; fd < 64; ++fd) close(fd);
     const rlimit nincs = {0, 0};
@@ -61,22 +62,26 @@ bool olvashato(int fd, std::chrono::milliseconds limit) {
 
 }  // namespace
 
-terminal indit(const char* locale, bool sighup_ignored) {
+terminal indit(const char* locale, bool sighup_ignored, bool csobe) {
   terminal t;
   if (openpty(&t.master, &t.slave, nullptr, nullptr, nullptr) != 0) {
     std::abort();
   }
   tcgetattr(t.slave, &t.elotte);
   int hir[2];
-  if (pipe(hir) != 0) std::abort();
+  int ki[2] = {-1, -1};
+  if (pipe(hir) != 0 || (csobe && pipe(ki) != 0)) std::abort();
   const std::string lc = std::string("LC_ALL=") + locale;
   t.shell = fork();
   if (t.shell == 0) {
     close(t.master);
     close(hir[0]);
-    shell(t.slave, hir[1], lc.c_str(), sighup_ignored);
+    if (csobe) close(ki[0]);  // the test is the only reader
+    shell(t.slave, hir[1], ki[1], lc.c_str(), sighup_ignored);
   }
   close(hir[1]);
+  if (csobe) close(ki[1]);
+  t.cso = ki[0];
   t.hirek = hir[0];
   if (!olvashato(t.hirek, std::chrono::seconds(3)) ||
       read(t.hirek, &t.jatek, sizeof t.jatek) != sizeof t.jatek) {
@@ -147,7 +152,7 @@ bool egyformak(const termios& a, const termios& b) {
 void lezar(terminal& t) {
   if (t.jatek > 0 && !t.vege) kill(t.jatek, SIGKILL);
   if (t.shell > 0) waitpid(t.shell, nullptr, 0);
-  for (const int fd : {t.master, t.slave, t.hirek}) {
+  for (const int fd : {t.master, t.slave, t.hirek, t.cso}) {
     if (fd >= 0) close(fd);
   }
   t = terminal{};

@@ -17,13 +17,16 @@ struct terminal {
   pid_t shell = -1;
   pid_t jatek = -1;    // the game
   std::string latott;  // all that the game wrote, without the \r of ONLCR
+  int cso = -1;        // with `csobe`: the read end of the game's output
   termios elotte{};    // the modes before the game started
   bool vege = false;   // the game has ended and been reaped
 };
 
 // Starts the game; the terminal has the modes that openpty gives.
-// With `sighup_ignored` the game starts with SIGHUP ignored, as under nohup.
-terminal indit(const char* locale = "C.UTF-8", bool sighup_ignored = false);
+// With `sighup_ignored` the game starts with SIGHUP ignored, as under nohup;
+// with `csobe` its standard output is a pipe, as in `huszonegy | less`.
+terminal indit(const char* locale = "C.UTF-8", bool sighup_ignored = false,
+               bool csobe = false);
 
 // Reads the game's output until `szoveg` has appeared; false on timeout.
 bool megvarja(terminal& t, const std::string& szoveg,

@@ -110,8 +110,31 @@ INSTANTIATE_TEST_SUITE_P(
                     jelzes{"TermAtMenu", SIGTERM, nullptr, false},
                     jelzes{"TermInRound", SIGTERM, nullptr, true},
                     jelzes{"HupAtMenu", SIGHUP, nullptr, false},
-                    jelzes{"HupInRound", SIGHUP, nullptr, true}),
+                    jelzes{"HupInRound", SIGHUP, nullptr, true},
+                    jelzes{"AlarmInRound", SIGALRM, nullptr, true},
+                    jelzes{"User1AtMenu", SIGUSR1, nullptr, false}),
     [](const auto& info) { return std::string(info.param.nev); });
+
+// Keys from the terminal, text to a pipe whose reader goes away.
+TEST_F(Terminal, AReaderGoneEndsTheGameBySigpipeWithTheModesRestored) {
+  t = indit("C.UTF-8", false, true);
+  std::string latott;
+  char buf[4096];
+  while (latott.find(menu_utan()) == std::string::npos) {
+    const ssize_t n = read(t.cso, buf, sizeof buf);
+    ASSERT_GT(n, 0);
+    latott.append(buf, static_cast<std::size_t>(n));
+  }
+  ASSERT_TRUE(kulcsmodra_var(t, true));
+  close(t.cso);
+  t.cso = -1;
+  gepel(t, "s");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+  ASSERT_TRUE(WIFSIGNALED(st)) << st;
+  EXPECT_EQ(WTERMSIG(st), SIGPIPE);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
 
 TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
   t = indit();

@@ -120,7 +120,13 @@ void terminal_start() {
   aktiv = 1;
   std::atexit(terminal_restore);
   std::set_terminate(befejez);
-  for (const int jel : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) elkap(jel, halalos);
+  // Every signal whose default ends the process without a crash; SIGPIPE
+  // too, for a terminal game whose output goes to a reader that has gone.
+  for (const int jel :
+       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
+        SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF}) {
+    elkap(jel, halalos);
+  }
   elkap(SIGTSTP, megallas);
   elkap(SIGCONT, folytatas);
   kulcsmod();
