@@ -53,9 +53,10 @@ TEST(Menu, RulesAsOftenAsAskedThenTheMenuAgain) {
 }
 
 TEST(Menu, OtherKeysShowTheMenuAgainAndNothingElse) {
-  const lefutas l = lefuttat("x1 \n\r\x1b[Aixn ");
+  // Digits, Space, Enter, an arrow key's bytes, a UTF-8 letter's bytes.
+  const lefutas l = lefuttat("x1 \n\r\x1b[Ai\xC3\xADxn ");
   std::string elvart(udvozlet);
-  for (int n = 0; n < 11; ++n) elvart += menuszoveg;  // first, then one a key
+  for (int n = 0; n < 13; ++n) elvart += menuszoveg;  // first, then one a key
   EXPECT_EQ(l.szoveg, elvart + bucsu);
 }
 

@@ -60,6 +60,17 @@ bool olvashato(int fd, std::chrono::milliseconds limit) {
   return poll(&p, 1, static_cast<int>(limit.count())) > 0;
 }
 
+// Reads what is there, less the \r that output processing adds.
+bool beolvas(terminal& t) {
+  char buf[4096];
+  const ssize_t n = read(t.master, buf, sizeof buf);
+  if (n <= 0) return false;
+  for (ssize_t k = 0; k < n; ++k) {
+    if (buf[k] != '\r') t.latott.push_back(buf[k]);
+  }
+  return true;
+}
+
 }  // namespace
 
 terminal indit(const char* locale, bool sighup_ignored, bool csobe) {
@@ -96,12 +107,8 @@ bool megvarja(terminal& t, const std::string& szoveg,
   while (t.latott.find(szoveg) == std::string::npos) {
     const auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(
         hatarido - std::chrono::steady_clock::now());
-    if (hatra.count() <= 0 || !olvashato(t.master, hatra)) return false;
-    char buf[4096];
-    const ssize_t n = read(t.master, buf, sizeof buf);
-    if (n <= 0) return false;
-    for (ssize_t k = 0; k < n; ++k) {
-      if (buf[k] != '\r') t.latott.push_back(buf[k]);
+    if (hatra.count() <= 0 || !olvashato(t.master, hatra) || !beolvas(t)) {
+      return false;
     }
   }
   return true;
@@ -123,13 +130,7 @@ bool allapot(terminal& t, int& status, std::chrono::milliseconds limit) {
     t.vege = true;
     // What the game wrote last is still in the terminal: take it too.
     while (t.master >= 0 &&
-           olvashato(t.master, std::chrono::milliseconds(50))) {
-      char buf[4096];
-      const ssize_t n = read(t.master, buf, sizeof buf);
-      if (n <= 0) break;
-      for (ssize_t k = 0; k < n; ++k) {
-        if (buf[k] != '\r') t.latott.push_back(buf[k]);
-      }
+           olvashato(t.master, std::chrono::milliseconds(50)) && beolvas(t)) {
     }
   }
   return true;

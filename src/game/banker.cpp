@@ -12,16 +12,9 @@ void bankarresz(jatek& j) {
   // at how many cards it holds.
   j.bankar = 0;
   while (j.bankar < megall) {
-    const kartyak& lap =
-        j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
+    const kartyak& lap = oszt(j);
     j.bankar += lap.ertek;
-    ir(j.kon, "A kapott kártya a ");
-    ir(j.kon, lap.nev);
-    ir(j.kon, "\nmelynek értéke: ");
-    ir(j.kon, lap.ertek);
-    ir(j.kon, "\nA kártyáim értéke:");
-    ir(j.kon, j.bankar);
-    ir(j.kon, "\n");
+    mutat(j, lap, "\nA kártyáim értéke:", j.bankar);
   }
 }
 

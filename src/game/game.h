@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "cards/cards.h"
 #include "console/console.h"
@@ -26,6 +27,14 @@ struct jatek {
 // How a step of the dialogue ends: empty, the dialogue goes on; otherwise
 // the run is over and the process ends with this exit status.
 using vege = std::optional<int>;
+
+// Deals the next card from the deck: every card of the game comes here.
+const kartyak& oszt(jatek& j);
+
+// Shows a card dealt after the first one, then the receiver's total after
+// the text that introduces it.
+void mutat(jatek& j, const kartyak& lap, std::string_view osszegszoveg,
+           std::int32_t ossz);
 
 // The main menu, until the user starts a game or quits.
 vege menu(jatek& j);

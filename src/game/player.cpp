@@ -20,7 +20,7 @@ vege jatekosresz(jatek& j) {
   feltolt(j.lapok);
   ++j.jatszott;
   ir(j.kon, "Az első húzott kártyája a ");
-  const kartyak& elso = j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
+  const kartyak& elso = oszt(j);
   j.jatekos = elso.ertek;
   ir(j.kon, elso.nev);
   ir(j.kon, "\nmelynek értéke: ");
@@ -32,17 +32,10 @@ vege jatekosresz(jatek& j) {
     ir(j.kon, "Szeretne újra húzni? (i/n)\n");
     if (!olvas(j.kon)) return 1;
     if (egyezik(j.kon, 'i')) {
-      const kartyak& lap =
-          j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
+      const kartyak& lap = oszt(j);
       j.jatekos += lap.ertek;
       ++j.lapszam;
-      ir(j.kon, "A kapott kártya a ");
-      ir(j.kon, lap.nev);
-      ir(j.kon, "\nmelynek értéke: ");
-      ir(j.kon, lap.ertek);
-      ir(j.kon, "\nA kártyái összértéke:");
-      ir(j.kon, j.jatekos);
-      ir(j.kon, "\n");
+      mutat(j, lap, "\nA kártyái összértéke:", j.jatekos);
     }
     // Only a drawn card can reach a limit, so this is said once a turn.
     const bool korlat = j.lapszam >= lapkorlat || j.jatekos >= pontkorlat;
