@@ -168,26 +168,33 @@ TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 
-// Stopped by SIGSTOP, which the game never sees; the user changes the modes
-// meanwhile. On resume the game takes the new modes as the user's.
+// Stopped by SIGSTOP, which the game never sees, and continued: with the
+// modes left alone, the user's are still the ones given back at the end;
+// changed meanwhile (as `stty -icrnl` in a shell would), the new ones are.
 TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
-  t = indit();
-  ASSERT_TRUE(megvarja(t, menu_utan()));
-  kill(t.jatek, SIGSTOP);
-  int st = 0;
-  ASSERT_TRUE(allapot(t, st));
-  ASSERT_TRUE(WIFSTOPPED(st));
-  termios uj = t.elotte;  // what `stty -icrnl` in a shell would leave
-  uj.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
-  ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj), 0);
-  kill(t.jatek, SIGCONT);
-  ASSERT_TRUE(allapot(t, st));
-  EXPECT_TRUE(kulcsmodra_var(t, true));
-  EXPECT_EQ(modok(t).c_iflag, uj.c_iflag);
-  gepel(t, "nx");
-  ASSERT_TRUE(allapot(t, st));
-  ASSERT_TRUE(WIFEXITED(st));
-  EXPECT_TRUE(egyformak(modok(t), uj));
+  for (const bool valtozott : {false, true}) {
+    SCOPED_TRACE(valtozott ? "modes changed" : "modes untouched");
+    t = indit();
+    ASSERT_TRUE(megvarja(t, menu_utan()));
+    kill(t.jatek, SIGSTOP);
+    int st = 0;
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFSTOPPED(st));
+    termios uj = t.elotte;
+    if (valtozott) {
+      uj.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+      ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj), 0);
+    }
+    kill(t.jatek, SIGCONT);
+    ASSERT_TRUE(allapot(t, st));
+    EXPECT_TRUE(kulcsmodra_var(t, true));
+    EXPECT_EQ(modok(t).c_iflag, uj.c_iflag);
+    gepel(t, "nx");
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_TRUE(egyformak(modok(t), uj));
+    lezar(t);
+  }
 }
 
 TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
