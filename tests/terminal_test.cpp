@@ -139,32 +139,30 @@ TEST_F(Terminal, AReaderGoneEndsTheGameBySigpipeWithTheModesRestored) {
 TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
   t = indit();
   ASSERT_TRUE(megvarja(t, menu_utan()));
-  gepel(t, "\x1a");  // Ctrl-Z
   int st = 0;
-  ASSERT_TRUE(allapot(t, st));
-  ASSERT_TRUE(WIFSTOPPED(st)) << st;
-  EXPECT_EQ(WSTOPSIG(st), SIGTSTP);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  std::string eddig;             // what was seen before the latest key
+  for (int n = 0; n < 2; ++n) {  // the second time works as the first
+    SCOPED_TRACE(n);
+    gepel(t, "\x1a");  // Ctrl-Z
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFSTOPPED(st)) << st;
+    EXPECT_EQ(WSTOPSIG(st), SIGTSTP);
+    EXPECT_TRUE(egyformak(modok(t), t.elotte));
 
-  kill(t.jatek, SIGCONT);
-  ASSERT_TRUE(allapot(t, st));
-  EXPECT_TRUE(WIFCONTINUED(st));
-  EXPECT_TRUE(kulcsmodra_var(t, true));
-  gepel(t, "s");  // the same menu question is still waiting
-  ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
-
-  gepel(t, "\x1a");  // a second time works as well
-  ASSERT_TRUE(allapot(t, st));
-  ASSERT_TRUE(WIFSTOPPED(st));
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
-  kill(t.jatek, SIGCONT);
-  ASSERT_TRUE(allapot(t, st));
-  EXPECT_TRUE(kulcsmodra_var(t, true));
+    kill(t.jatek, SIGCONT);
+    ASSERT_TRUE(allapot(t, st));
+    EXPECT_TRUE(WIFCONTINUED(st));
+    EXPECT_TRUE(kulcsmodra_var(t, true));
+    gepel(t, "s");  // the same menu question is still waiting
+    eddig += t.latott;
+    t.latott.clear();  // so that the answer to this key is waited for
+    ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  }
   gepel(t, "nx");
   ASSERT_TRUE(allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_EQ(t.latott, lefuttat("snx").szoveg);
+  EXPECT_EQ(eddig + t.latott, lefuttat("ssnx").szoveg);  // nothing echoed
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The texts before a key leave in one write: a long piped session makes at
+# most one write to standard output per key read, plus one at the end.
+set -eu
+game=$1
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+{ printf 'sk'; head -c 600 /dev/zero | tr '\0' i; } |
+  LC_ALL=C strace -qq -e trace=read,write,writev -o "$log" "$game" >/dev/null || true
+reads=$(grep -c '^read(0,' "$log" || true)
+writes=$(grep -cE '^(write|writev)\(1,' "$log" || true)
+echo "key reads: $reads, writes: $writes"
+[ "$reads" -gt 100 ] && [ "$writes" -ge 1 ] && [ "$writes" -le $((reads + 1)) ]
