@@ -1,46 +1,51 @@
 // Time per round for a scripted session, in-process: the same won round
-// (cards and keys chosen) played 10 and 10,000 times, then the tally.
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+// (cards and keys chosen) played 10 to 10,000 times, then the tally. The
+// complexity report says whether the time per round stays flat.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "game/game.h"
 
 namespace {
 
-double korido(int korok) {
+void BM_Session(benchmark::State& state) {
+  const auto korok = static_cast<int>(state.range(0));
   std::string billentyuk = "k";
-  jatek j;
+  std::vector<std::uint32_t> lapok;
   for (int n = 0; n < korok; ++n) {
     billentyuk += n == 0 ? "in" : "iin";
-    j.sors.sor.insert(j.sors.sor.end(), {7, 15, 23, 30});  // 20 against 19
+    lapok.insert(lapok.end(), {7, 15, 23, 30});  // 20 against 19
   }
   billentyuk += "nx";
-  std::istringstream be(billentyuk);
-  std::ostringstream ki;
-  j.kon.be = &be;
-  j.kon.ki = &ki;
-  const auto kezd = std::chrono::steady_clock::now();
-  const int allapot = futas(j);
-  const auto ido = std::chrono::steady_clock::now() - kezd;
-  if (allapot != 0 || j.nyert != korok) std::abort();
-  return std::chrono::duration<double, std::micro>(ido).count() / korok;
+  // The text goes where the real game's goes, to a descriptor: a string
+  // that grew with the session would time the cache, not the game.
+  const int semmi = open("/dev/null", O_WRONLY);
+  for (auto _ : state) {
+    jatek j;
+    j.sors.sor = lapok;
+    j.kon.bemenet = &billentyuk;
+    j.kon.ki = semmi;
+    const int allapot = futas(j);
+    if (allapot != 0 || j.nyert != korok) std::abort();
+  }
+  close(semmi);
+  state.SetComplexityN(korok);
+  state.counters["per_round"] =
+      benchmark::Counter(static_cast<double>(korok),
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int sok = argc > 1 ? std::atoi(argv[1]) : 10000;
-  // The best of five runs: the least disturbed by the rest of the machine.
-  double keves = 1e9, tobb = 1e9;
-  for (int n = 0; n < 5; ++n) {
-    keves = std::min(keves, korido(10));
-    tobb = std::min(tobb, korido(sok));
-  }
-  std::printf("time per round: %.2f us at 10 rounds, %.2f us at %d rounds\n",
-              keves, tobb, sok);
-  return 0;
-}
+BENCHMARK(BM_Session)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();

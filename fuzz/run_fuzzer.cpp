@@ -144,17 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   j.sors.gen.seed(1);
   for (std::size_t i = 0; i < n; ++i) j.sors.sor.push_back(data[1 + i]);
   const std::size_t kezd = size == 0 ? 0 : 1 + n;
-  std::istringstream be(
-      std::string(reinterpret_cast<const char*>(data) + kezd, size - kezd));
-  std::ostringstream ki;
-  j.kon.be = &be;
-  j.kon.ki = &ki;
+  const std::string be(reinterpret_cast<const char*>(data) + kezd, size - kezd);
+  std::string ki;
+  j.kon.bemenet = &be;
+  j.kon.kimenet = &ki;
   j.kon.utf8 = true;
   const int allapot = futas(j);
 
   if (allapot != 0 && allapot != 1) baj("exit status", std::to_string(allapot));
   ellenor e;
-  std::istringstream sorok(ki.str());
+  std::istringstream sorok(ki);
   for (std::string s; std::getline(sorok, s);) e.sor(s);
   if (e.kimenetre_var) baj("a totals line without an outcome", "");
   if (e.nyert != j.nyert || e.vesztett != j.vesztett ||

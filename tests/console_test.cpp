@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <map>
-#include <sstream>
 
 #include "dialogue.h"
 
@@ -31,12 +30,22 @@ std::string visszafejt(std::string_view bajtok) {
   return ki;
 }
 
+// A console whose keys are given and whose text is collected.
+konzol gyujto(std::string& ki, const std::string* be = nullptr,
+              bool utf8 = true) {
+  konzol k;
+  k.bemenet = be;
+  k.kimenet = &ki;
+  k.utf8 = utf8;
+  return k;
+}
+
 std::string kiirva(bool utf8, std::string_view szoveg) {
-  std::ostringstream ki;
-  konzol k{.be = nullptr, .ki = &ki, .utf8 = utf8, .puffer = {}, .utolso = {}};
+  std::string ki;
+  konzol k = gyujto(ki, nullptr, utf8);
   ir(k, szoveg);
   EXPECT_TRUE(kiurit(k));
-  return ki.str();
+  return ki;
 }
 
 TEST(Encoding, EveryHungarianLetterInBothEncodings) {
@@ -81,25 +90,24 @@ TEST(Console, NumbersInPlainDecimalRightAfterTheText) {
                                            {-5, "-5"},
                                            {INT32_MAX, "2147483647"},
                                            {INT32_MIN, "-2147483648"}}) {
-    std::ostringstream ki;
-    konzol k{
-        .be = nullptr, .ki = &ki, .utf8 = true, .puffer = {}, .utolso = {}};
+    std::string ki;
+    konzol k = gyujto(ki);
     ir(k, "összértéke:");
     ir(k, szam);
     ASSERT_TRUE(kiurit(k));
-    EXPECT_EQ(ki.str(), "összértéke:" + szoveg);
+    EXPECT_EQ(ki, "összértéke:" + szoveg);
   }
 }
 
 TEST(Console, TextsAreWrittenBeforeAKeyIsRead) {
-  std::istringstream be("ab");
-  std::ostringstream ki;
-  konzol k{.be = &be, .ki = &ki, .utf8 = true, .puffer = {}, .utolso = {}};
+  const std::string be = "ab";
+  std::string ki;
+  konzol k = gyujto(ki, &be);
   ir(k, "első ");
   ir(k, "sor\n");
-  EXPECT_EQ(ki.str(), "");  // collected, not yet written
+  EXPECT_EQ(ki, "");  // collected, not yet written
   ASSERT_TRUE(olvas(k));
-  EXPECT_EQ(ki.str(), "első sor\n");
+  EXPECT_EQ(ki, "első sor\n");
   EXPECT_EQ(k.utolso, "a");
   ASSERT_TRUE(olvas(k));
   EXPECT_EQ(k.utolso, "b");
@@ -108,12 +116,13 @@ TEST(Console, TextsAreWrittenBeforeAKeyIsRead) {
 }
 
 TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
-  std::istringstream be("n");
-  std::ostream halott(nullptr);  // every write fails
-  konzol k{.be = &be, .ki = &halott, .utf8 = true, .puffer = {}, .utolso = {}};
+  const std::string be = "n";
+  konzol k;
+  k.bemenet = &be;
+  k.ki = -1;  // every write fails, as on a closed descriptor
   ir(k, "kérdés");
   EXPECT_FALSE(olvas(k));
-  EXPECT_EQ(be.tellg(), 0);
+  EXPECT_EQ(k.olvasott, 0u);
 }
 
 TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {

@@ -1,21 +1,19 @@
 #include "dialogue.h"
 
-#include <sstream>
-
 lefutas lefuttat(std::string_view billentyuk,
                  const std::vector<std::uint32_t>& lapok, bool utf8) {
-  std::istringstream be{std::string(billentyuk)};
-  std::ostringstream ki;
+  const std::string be(billentyuk);
+  std::string ki;
   jatek j;
   j.sors.gen.seed(1);
   j.sors.sor = lapok;
-  j.kon.be = &be;
-  j.kon.ki = &ki;
+  j.kon.bemenet = &be;
+  j.kon.kimenet = &ki;
   j.kon.utf8 = utf8;
   const int allapot = futas(j);
-  j.kon.be = nullptr;
-  j.kon.ki = nullptr;
-  return {ki.str(), allapot, j};
+  j.kon.bemenet = nullptr;
+  j.kon.kimenet = nullptr;
+  return {ki, allapot, j};
 }
 
 std::string elso(std::string_view nev, int ertek) {

@@ -20,7 +20,7 @@ enum : int { also, felso, kiraly, asz, het, nyolc, kilenc, tiz };
 struct lefutas {
   std::string szoveg;  // everything written
   int allapot;         // the exit status
-  jatek j;             // the state at the end (its streams are gone)
+  jatek j;             // the state at the end (its keys and text are gone)
 };
 
 // Runs the dialogue on the keys; the cards are dealt in the given order,

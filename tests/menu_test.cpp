@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "dialogue.h"
 
 namespace {
@@ -100,13 +98,12 @@ TEST(EndOfInput, AtAQuestionFailsTheRunAtAWaitCountsAsTheKey) {
 
 // A run whose texts could not be written has not succeeded.
 TEST(OutputFault, AFailedWriteEndsTheRunWithStatusOne) {
-  std::istringstream be("kinnx");
-  std::ostream halott(nullptr);
+  const std::string be = "kinnx";
   jatek j;
   j.sors.sor = {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz),
                 lap(tok, kilenc)};
-  j.kon.be = &be;
-  j.kon.ki = &halott;
+  j.kon.bemenet = &be;
+  j.kon.ki = -1;  // every write fails, as on a closed descriptor
   EXPECT_EQ(futas(j), 1);
   EXPECT_EQ(j.jatszott, 0);  // not played blind
 }

@@ -56,7 +56,8 @@ TEST_F(Terminal, KeysWithoutEnterOrEchoAndTheModesComeBack) {
   ASSERT_TRUE(allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_EQ(t.latott, lefuttat("snx").szoveg);  // nothing echoed
+  // Nothing echoed; on a terminal the last line is ended.
+  EXPECT_EQ(t.latott, lefuttat("snx").szoveg + "\n");
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 
@@ -66,7 +67,7 @@ TEST_F(Terminal, Windows1250BytesWhereTheLocaleIsNotUtf8) {
   gepel(t, "nx");
   int st = 0;
   ASSERT_TRUE(allapot(t, st));
-  EXPECT_EQ(t.latott, lefuttat("nx", {}, false).szoveg);
+  EXPECT_EQ(t.latott, lefuttat("nx", {}, false).szoveg + "\n");
 }
 
 struct jelzes {
@@ -162,7 +163,7 @@ TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
   ASSERT_TRUE(allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_EQ(eddig + t.latott, lefuttat("ssnx").szoveg);  // nothing echoed
+  EXPECT_EQ(eddig + t.latott, lefuttat("ssnx").szoveg + "\n");
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 

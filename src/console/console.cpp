@@ -1,8 +1,5 @@
 #include "console/console.h"
 
-#include <istream>
-#include <ostream>
-
 #include "console/terminal.h"
 
 void ir(konzol& k, std::string_view szoveg) {
@@ -16,28 +13,79 @@ void ir(konzol& k, std::string_view szoveg) {
 void ir(konzol& k, std::int32_t szam) { k.puffer.append(std::to_string(szam)); }
 
 bool kiurit(konzol& k) {
-  if (!k.puffer.empty()) {
-    k.ki->write(k.puffer.data(), static_cast<std::streamsize>(k.puffer.size()));
-    k.puffer.clear();
+  if (!k.hibas && !k.puffer.empty()) {
+    if (k.kimenet != nullptr) {
+      k.kimenet->append(k.puffer);
+    } else {
+      k.hibas = !terminal_write(k.ki, k.puffer.data(), k.puffer.size());
+    }
   }
-  k.ki->flush();
-  return !k.ki->fail();
+  k.puffer.clear();
+  return !k.hibas;
 }
+
+namespace {
+
+// Whether a code of input is there already, so that reading it cannot wait.
+bool varakozik(const konzol& k) {
+  if (k.bemenet != nullptr) return k.olvasott < k.bemenet->size();
+  return terminal_waiting(k.be);
+}
+
+kod kovetkezo(konzol& k, char& c) {
+  if (k.bemenet == nullptr) return terminal_key(k.be, c);
+  if (k.olvasott == k.bemenet->size()) return kod::vege;
+  c = (*k.bemenet)[k.olvasott++];
+  return kod::bajt;
+}
+
+}  // namespace
 
 bool olvas(konzol& k) {
   k.utolso.clear();
+  k.kulcs.folytatas = false;
   if (!kiurit(k)) return false;
+  // A code belongs to the key before it only if it came with it: it is
+  // waiting already. Keys typed one by one are each a key of their own.
+  const bool egyutt = nyitott(k.kulcs) && varakozik(k);
   char c = 0;
-  const bool van =
-      k.be != nullptr ? static_cast<bool>(k.be->get(c)) : terminal_key(c);
-  if (van) k.utolso.assign(1, c);
-  return van;
+  switch (kovetkezo(k, c)) {
+    case kod::vege:
+      k.kulcs = {};
+      return false;
+    case kod::bajt:
+      lep(k.kulcs, static_cast<unsigned char>(c), egyutt);
+      break;
+    case kod::elso:
+      k.kulcs = {};
+      break;
+    case kod::masodik:
+      k.kulcs = {};
+      k.kulcs.folytatas = true;
+      break;
+  }
+  k.utolso.assign(1, c);
+  return true;
 }
 
-void var(konzol& k) { olvas(k); }
+void var(konzol& k) {
+  // The farewell and the tally end without a line break; on a terminal the
+  // line is ended after the key, so that the shell's prompt starts afresh.
+  const bool sorvegre = k.kimenet == nullptr && !k.puffer.empty() &&
+                        k.puffer.back() != '\n' && terminal_is(k.ki);
+  if (olvas(k)) {
+    while (nyitott(k.kulcs) && varakozik(k) && olvas(k)) {
+    }
+  }
+  if (sorvegre) {
+    ir(k, "\n");
+    kiurit(k);
+  }
+}
 
 bool egyezik(const konzol& k, char betu) {
   // The letters are plain ASCII, lower case; no locale folds them.
   const auto nagy = static_cast<char>(betu - 'a' + 'A');
-  return k.utolso.size() == 1 && (k.utolso[0] == betu || k.utolso[0] == nagy);
+  return !k.kulcs.folytatas && k.utolso.size() == 1 &&
+         (k.utolso[0] == betu || k.utolso[0] == nagy);
 }

@@ -1,19 +1,30 @@
 // Dialogue text out, single key presses in.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <string_view>
 
-// The console of one run. Texts are collected and written in one piece
-// just before each key read, so that the user sees them all while waiting.
+#include "console/keys.h"
+
+// The console of one run. Keys come from the descriptor `be` and the text
+// goes to `ki`, unless the run is given its keys as a text (`bemenet`, read
+// as a pipe would give them) and a string that collects the text
+// (`kimenet`): that is how a test drives a whole run. Texts are collected
+// and written in one piece just before each key read, so that the user sees
+// them all while waiting.
 struct konzol {
-  std::istream* be = nullptr;  // where keys come from; null: the terminal
-  std::ostream* ki = nullptr;  // where the texts go
-  bool utf8 = false;           // UTF-8 text rather than Windows-1250 bytes
-  std::string puffer;          // text not yet written out
-  std::string utolso;          // the last key: empty or one character
+  int be = 0;                            // standard input
+  int ki = 1;                            // standard output
+  const std::string* bemenet = nullptr;  // the keys, instead of `be`
+  std::size_t olvasott = 0;              // how many of them were read
+  std::string* kimenet = nullptr;        // collects the text, instead of `ki`
+  bool utf8 = false;   // UTF-8 text rather than Windows-1250 bytes
+  bool hibas = false;  // a write has failed: nothing more goes out
+  std::string puffer;  // text not yet written out
+  std::string utolso;  // the last key: empty or one character
+  keret kulcs;         // how far the current key press has come
 };
 
 // Appends a text, given in UTF-8, in the console's encoding.
@@ -27,9 +38,12 @@ bool kiurit(konzol& k);
 
 // Reads one key into the last key; false at the end of input, or when the
 // text before it could not be written (nobody would see the question).
+// Every code is one key press; a later code of a key that sends several
+// matches no letter.
 bool olvas(konzol& k);
 
-// Waits for any key before an end of the program; the end of input
+// Waits for any key before an end of the program and takes the whole key,
+// so that nothing of it is left for the next program; the end of input
 // counts as that key, so the run ends as it would have.
 void var(konzol& k);
 
@@ -38,3 +52,7 @@ bool egyezik(const konzol& k, char betu);
 
 // The UTF-8 text in Windows-1250 bytes (letters outside it become '?').
 std::string cp1250(std::string_view utf8);
+
+// Whether a locale name (such as "hu_HU.UTF-8" or "UTF-8") names UTF-8:
+// its codeset, between '.' and '@', or the whole name when it has no '.'.
+bool utf8_nev(std::string_view nev);

@@ -64,3 +64,17 @@ std::string cp1250(std::string_view utf8) {
   }
   return ki;
 }
+
+bool utf8_nev(std::string_view nev) {
+  const std::size_t pont = nev.find('.');
+  std::string_view kod = nev;
+  if (pont != std::string_view::npos) {
+    kod = nev.substr(pont + 1);
+    kod = kod.substr(0, kod.find('@'));
+  }
+  std::string kis;
+  for (const char c : kod) {
+    kis.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return kis == "utf-8" || kis == "utf8";
+}

@@ -3,12 +3,18 @@
 // are given back on every way out: a return from main or exit (atexit), an
 // uncaught exception (terminate handler), and the signals that end or stop
 // the process (handlers that do only async-signal-safe work).
-#include <langinfo.h>
+//
+// The modes are the user's only when read while the game is in the
+// foreground: in the background the terminal belongs to the shell, whose
+// line editor has modes of its own. So the modes are neither read nor set
+// there; key mode is taken (again) once the game is in the foreground, at
+// the latest before the next key is read.
+#include "console/terminal-posix.h"
+
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +27,8 @@ namespace {
 
 termios eredeti;                        // the modes as the user had them
 termios kulcs;                          // our key mode
-volatile sig_atomic_t bekapcsolva = 0;  // key mode is on now
+volatile sig_atomic_t van_eredeti = 0;  // `eredeti` has been read
+volatile sig_atomic_t bekapcsolva = 0;  // key mode is in force now
 volatile sig_atomic_t aktiv = 0;  // between the start and the final restore
 
 // Field by field: the struct may hold padding that memcmp would compare.
@@ -33,7 +40,23 @@ bool azonos(const termios& a, const termios& b) {
          cfgetospeed(&a) == cfgetospeed(&b);
 }
 
-void kulcsmod() {
+// Whether the game's process group owns the terminal. A terminal that is
+// not the controlling one has no foreground: it is ours.
+bool elol() {
+  const pid_t csoport = tcgetpgrp(STDIN_FILENO);
+  return csoport < 0 || csoport == getpgrp();
+}
+
+// Key mode on, from the user's modes read now, in the foreground only.
+// Our own key mode still in force means nobody changed the modes.
+void atvesz() {
+  if (aktiv == 0 || bekapcsolva != 0 || !elol()) return;
+  termios most;
+  if (tcgetattr(STDIN_FILENO, &most) != 0) return;
+  if (van_eredeti == 0 || !azonos(most, kulcs)) {
+    eredeti = most;
+    van_eredeti = 1;
+  }
   kulcs = eredeti;
   kulcs.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   kulcs.c_cc[VMIN] = 1;
@@ -45,7 +68,7 @@ void kulcsmod() {
 void visszaad() {
   if (bekapcsolva == 0) return;
   bekapcsolva = 0;
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &eredeti);
+  if (elol()) tcsetattr(STDIN_FILENO, TCSADRAIN, &eredeti);
 }
 
 void kezel(int jel, void (*kezelo)(int)) {
@@ -73,25 +96,33 @@ void halalos(int jel) {
   alapon(jel);
 }
 
-// Ctrl-Z: the terminal back to the user, then stop for real. By the time
-// the stop is over, SIGCONT's handler has put key mode back.
+// Ctrl-Z: the terminal back to the user, then stop for real. The system
+// discards the stop where no shell could continue the game (its process
+// group is orphaned, as under `tmux new-session huszonegy`): then key mode
+// comes back here, at once.
 void megallas(int jel) {
   const int hiba = errno;
   visszaad();
   alapon(jel);
   kezel(jel, megallas);
+  atvesz();
   errno = hiba;
 }
 
-// Continued, after our own stop or after one we never saw (SIGSTOP): the
-// user may have changed the modes meanwhile, so they are read again.
+// Continued, after our own stop or after one we never saw (SIGSTOP). In
+// the foreground the user may have changed the modes meanwhile, so they are
+// read again; in the background they are the shell's, and wait.
 void folytatas(int) {
   const int hiba = errno;
-  termios most;
-  if (aktiv != 0 && tcgetattr(STDIN_FILENO, &most) == 0) {
-    // Our own key mode still in force means nobody changed the modes.
-    if (!azonos(most, kulcs)) eredeti = most;
-    kulcsmod();
+  if (aktiv != 0) {
+    termios most;
+    if (!elol()) {
+      bekapcsolva = 0;
+    } else if (bekapcsolva != 0 &&
+               (tcgetattr(STDIN_FILENO, &most) != 0 || !azonos(most, kulcs))) {
+      bekapcsolva = 0;
+    }
+    atvesz();
   }
   errno = hiba;
 }
@@ -115,7 +146,6 @@ void befejez() {
 void terminal_start() {
   static bool kesz = false;
   if (kesz || !isatty(STDIN_FILENO)) return;
-  if (tcgetattr(STDIN_FILENO, &eredeti) != 0) return;
   kesz = true;
   aktiv = 1;
   std::atexit(terminal_restore);
@@ -129,7 +159,7 @@ void terminal_start() {
   }
   elkap(SIGTSTP, megallas);
   elkap(SIGCONT, folytatas);
-  kulcsmod();
+  atvesz();
 }
 
 void terminal_restore() {
@@ -137,18 +167,21 @@ void terminal_restore() {
   visszaad();
 }
 
-bool terminal_key(char& c) {
-  for (;;) {
-    const ssize_t n = read(STDIN_FILENO, &c, 1);
-    if (n == 1) return true;
-    // 0 is the end of a file or pipe, or a terminal that hung up; EIO and
-    // EBADF are a lost terminal and a closed standard input.
-    if (n == 0 || errno != EINTR) return false;
-  }
+bool terminal_before_key() {
+  if (aktiv == 0) return false;
+  // Not while a stop or a continue is being handled: they take it too.
+  sigset_t jelek, regi;
+  sigemptyset(&jelek);
+  sigaddset(&jelek, SIGTSTP);
+  sigaddset(&jelek, SIGCONT);
+  sigprocmask(SIG_BLOCK, &jelek, &regi);
+  atvesz();
+  sigprocmask(SIG_SETMASK, &regi, nullptr);
+  return true;
 }
 
-bool terminal_utf8() {
-  std::setlocale(LC_CTYPE, "");
-  const char* kodlap = nl_langinfo(CODESET);
-  return kodlap != nullptr && std::strcmp(kodlap, "UTF-8") == 0;
+bool terminal_is_eof(char c) {
+  if (van_eredeti == 0) return false;
+  const cc_t eof = eredeti.c_cc[VEOF];
+  return eof != _POSIX_VDISABLE && static_cast<cc_t>(c) == eof;
 }

@@ -1,14 +1,12 @@
-// The Windows console. Keys come from _getch when standard input is the
-// console (one code a call; arrows and function keys give a prefix code and
-// a second code, each a key press), and as bytes from standard input when
-// it is redirected, where _getch would wait on the console instead.
-//
-// The texts are Windows-1250 bytes. For a console, its output code page is
-// set to 1250 for the run, so the bytes show as the letters they are, and
-// the previous one is put back on every way out: exit (atexit), an uncaught
-// exception (terminate handler), Ctrl-C, Ctrl-Break and the close button
-// (console control handler). Redirected output gets the same bytes.
-#include <conio.h>
+// The Windows console's modes. The texts are Windows-1250 bytes; for a
+// console, its output code page is set to 1250 for the run, so the bytes
+// show as the letters they are. The C runtime's key read sets the input
+// mode to 0 while it waits, so the input mode is saved too. Both are put
+// back on every way out: exit (atexit), an uncaught exception (terminate
+// handler), Ctrl-C, Ctrl-Break and the close button (console control
+// handler).
+#include "console/terminal-win32.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -21,12 +19,20 @@
 
 namespace {
 
-volatile LONG elozo = 0;  // the console's output code page before ours
-bool konzolrol = false;   // keys come from the console itself
+volatile LONG kodlap = 0;   // the output code page before ours; 0: none
+volatile LONG van_mod = 0;  // `bemod` holds the input mode to give back
+DWORD bemod = 0;            // the console's input mode before the game
+bool konzolrol = false;     // keys come from the console itself
 
-BOOL WINAPI vezerles(DWORD) {
+BOOL WINAPI vezerles(DWORD esemeny) {
   terminal_restore();
-  return FALSE;  // the default handler then ends the process
+  // Ctrl-C and Ctrl-Break end the game here, with the status that Windows
+  // gives a process ended by Ctrl-C, whatever the host's default handler
+  // would do; the close button and the end of a session go on to it.
+  if (esemeny == CTRL_C_EVENT || esemeny == CTRL_BREAK_EVENT) {
+    ExitProcess(STATUS_CONTROL_C_EXIT);
+  }
+  return FALSE;
 }
 
 void befejez() {
@@ -44,35 +50,30 @@ void terminal_start() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stdin), _O_BINARY);
   DWORD mod = 0;
+  // Keys come from the console whenever standard input is one, also with
+  // the output redirected (`huszonegy.exe > file`).
   konzolrol = GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) != 0;
-  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0) {
-    InterlockedExchange(&elozo, static_cast<LONG>(GetConsoleOutputCP()));
-    std::atexit(terminal_restore);
-    std::set_terminate(befejez);
-    SetConsoleCtrlHandler(vezerles, TRUE);
-    SetConsoleOutputCP(1250);
+  const bool konzolra =
+      GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
+  if (!konzolrol && !konzolra) return;
+  std::atexit(terminal_restore);
+  std::set_terminate(befejez);
+  if (konzolrol && GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &bemod)) {
+    InterlockedExchange(&van_mod, 1);
   }
+  if (konzolra) {
+    InterlockedExchange(&kodlap, static_cast<LONG>(GetConsoleOutputCP()));
+  }
+  SetConsoleCtrlHandler(vezerles, TRUE);
+  if (konzolra) SetConsoleOutputCP(1250);
 }
 
 void terminal_restore() {
-  const LONG kodlap = InterlockedExchange(&elozo, 0);
-  if (kodlap != 0) SetConsoleOutputCP(static_cast<UINT>(kodlap));
-}
-
-bool terminal_key(char& c) {
-  if (konzolrol) {
-    const int kod = _getch();
-    // _getch takes Ctrl-C as a key; it ends the game as it does elsewhere,
-    // with the status that Windows gives a process ended by Ctrl-C.
-    if (kod == 3) {
-      terminal_restore();
-      ExitProcess(STATUS_CONTROL_C_EXIT);
-    }
-    c = static_cast<char>(kod);
-    return true;
+  const LONG lap = InterlockedExchange(&kodlap, 0);
+  if (lap != 0) SetConsoleOutputCP(static_cast<UINT>(lap));
+  if (InterlockedExchange(&van_mod, 0) != 0) {
+    SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), bemod);
   }
-  // 0 is the end of input, -1 a closed or broken standard input.
-  return _read(0, &c, 1) == 1;
 }
 
-bool terminal_utf8() { return false; }
+bool terminal_console_input() { return konzolrol; }

@@ -1,6 +1,8 @@
-// The platform's terminal: key mode, key reads and the text encoding.
-// One implementation a platform, chosen by the build.
+// The platform's terminal: key mode, key reads, writes and the text
+// encoding. One implementation a platform, chosen by the build.
 #pragma once
+
+#include <cstddef>
 
 // Puts standard input, if it is a terminal, into key mode (one key a read,
 // no echo) and arranges that its modes are restored on every way out.
@@ -9,8 +11,26 @@ void terminal_start();
 // Gives the terminal back its modes; harmless when repeated.
 void terminal_restore();
 
-// Reads one key press from standard input; false at the end of input.
-bool terminal_key(char& c);
+// What one read of a key code gave.
+enum class kod {
+  vege,     // the end of input
+  bajt,     // a byte; whether it begins a key is for the bytes to say
+  elso,     // a code that begins a key press (the platform framed it)
+  masodik,  // a later code of the key press before it (likewise)
+};
+
+// Reads one code from the descriptor, waiting for it.
+kod terminal_key(int fd, char& c);
+
+// Whether a code can be read from the descriptor without waiting.
+bool terminal_waiting(int fd);
+
+// Writes all the bytes, waiting where the descriptor is full; false on a
+// real failure (a full disk, a closed descriptor, a reader gone).
+bool terminal_write(int fd, const char* p, std::size_t n);
+
+// Whether the descriptor is a terminal.
+bool terminal_is(int fd);
 
 // Whether the user's terminal expects UTF-8 rather than Windows-1250.
 bool terminal_utf8();

@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <iostream>
 #include <utility>
 
 #include "console/terminal.h"
@@ -9,9 +8,6 @@ int main() {
   forras sors = idoforras();  // seeded before anything else runs
   jatek j;                    // the deck with empty names, counters at 0
   j.sors = std::move(sors);
-  // cout with a buffer of its own: the texts before a key leave in one write.
-  std::ios::sync_with_stdio(false);
-  j.kon.ki = &std::cout;
   j.kon.utf8 = terminal_utf8();
   terminal_start();
   const int allapot = futas(j);

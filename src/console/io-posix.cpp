@@ -1,0 +1,81 @@
+// Keys and text on POSIX descriptors. A descriptor may come non-blocking
+// (a parent's choice, or one that the terminal's shared open file
+// description carries): then a read or write that would wait returns
+// EAGAIN, and the game waits with poll instead, leaving the flags as they
+// were found, since the shell shares them.
+#include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/console.h"
+#include "console/terminal-posix.h"
+#include "console/terminal.h"
+
+namespace {
+
+// Waits until the descriptor is ready for `mire`; false if it cannot be.
+bool bevar(int fd, short mire) {
+  pollfd p = {fd, mire, 0};
+  for (;;) {
+    if (poll(&p, 1, -1) >= 0) return (p.revents & POLLNVAL) == 0;
+    if (errno != EINTR) return false;
+  }
+}
+
+bool var_e(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
+
+}  // namespace
+
+kod terminal_key(int fd, char& c) {
+  for (;;) {
+    const bool sajat = fd == STDIN_FILENO && terminal_before_key();
+    const ssize_t n = read(fd, &c, 1);
+    if (n == 1) return sajat && terminal_is_eof(c) ? kod::vege : kod::bajt;
+    // 0 is the end of a file or pipe, or a terminal that hung up; EIO and
+    // EBADF are a lost terminal and a closed standard input.
+    if (n == 0) return kod::vege;
+    if (errno == EINTR) continue;
+    if (!var_e(errno) || !bevar(fd, POLLIN)) return kod::vege;
+  }
+}
+
+bool terminal_waiting(int fd) {
+  pollfd p = {fd, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
+
+bool terminal_write(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t irt = write(fd, p, n);
+    if (irt > 0) {
+      p += irt;
+      n -= static_cast<std::size_t>(irt);
+    } else if (irt < 0 && errno != EINTR &&
+               (!var_e(errno) || !bevar(fd, POLLOUT))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool terminal_is(int fd) { return isatty(fd) != 0; }
+
+// As the C library decides, from LC_ALL, LC_CTYPE and LANG; where it cannot
+// load the locale named (it is not installed), the name still says what the
+// user's terminal speaks.
+bool terminal_utf8() {
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    const char* kodlap = nl_langinfo(CODESET);
+    return kodlap != nullptr && std::strcmp(kodlap, "UTF-8") == 0;
+  }
+  for (const char* nev : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* ertek = std::getenv(nev);
+    if (ertek != nullptr && *ertek != '\0') return utf8_nev(ertek);
+  }
+  return false;
+}
