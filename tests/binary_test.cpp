@@ -20,7 +20,7 @@ TEST(Binary, PipedRunInWindows1250AndInUtf8) {
     SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1250");
     inditas i;
     i.billentyuk = "sxnq";
-    i.locale = utf8 ? "C.UTF-8" : "C";
+    i.env = {utf8 ? "LC_ALL=C.UTF-8" : "LC_ALL=C"};
     const folyamat e = futtat(i);
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.hiba, "");
@@ -37,7 +37,7 @@ TEST(Binary, PipedRunInWindows1250AndInUtf8) {
 TEST(Binary, DisqualifiedAfterTheFirstCard) {
   inditas i;
   i.billentyuk = "knq";
-  i.locale = "C.UTF-8";
+  i.env = {"LC_ALL=C.UTF-8"};
   const folyamat e = futtat(i);
   EXPECT_EQ(kilepes(e), 1);
   EXPECT_EQ(e.hiba, "");
@@ -70,7 +70,7 @@ inditas bemenettel(bemenet be) {
 inditas billentyukkel(const char* b) {
   inditas i;
   i.billentyuk = b;
-  i.locale = "C.UTF-8";
+  i.env = {"LC_ALL=C.UTF-8"};
   return i;
 }
 inditas kimenettel(kimenet ki, bool sigpipe_ignored = false) {
@@ -138,6 +138,73 @@ TEST(Faults, CutInTheMiddleOfRounds) {
     EXPECT_TRUE(vegzodik(kerdes) || vegzodik(ujrakerdes) || vegzodik(kiesett))
         << e.ki;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What decides the encoding: the first of LC_ALL, LC_CTYPE and LANG that is
+// set and not empty, by its name's codeset where the locale is not
+// installed (no hu_HU locale is, on a fresh machine).
+TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
+  struct eset {
+    std::vector<std::string> env;
+    bool utf8;
+  };
+  for (const eset& e : {
+           eset{{}, false},
+           eset{{"LC_ALL=C"}, false},
+           eset{{"LC_ALL=POSIX"}, false},
+           eset{{"LC_ALL=C.UTF-8"}, true},
+           eset{{"LANG=hu_HU.UTF-8"}, true},
+           eset{{"LANG=hu_HU.utf8"}, true},
+           eset{{"LANG=en_US.UTF-8@euro"}, true},
+           eset{{"LC_CTYPE=UTF-8"}, true},  // as macOS terminals send it
+           eset{{"LANG=hu_HU.ISO-8859-2"}, false},
+           eset{{"LANG=hu_HU"}, false},
+           eset{{"LANG=hu_HU@utf8"}, false},  // a modifier, no codeset
+           eset{{"LC_ALL=C", "LANG=hu_HU.UTF-8"}, false},
+           eset{{"LC_ALL=hu_HU.UTF-8", "LANG=C"}, true},
+           eset{{"LC_ALL=", "LC_CTYPE=hu_HU.UTF-8"}, true},
+           eset{{"LC_CTYPE=C", "LANG=hu_HU.UTF-8"}, false},
+           eset{{"LC_CTYPE=de_DE.UTF-8", "LANG=C"}, true},
+       }) {
+    std::string nev;
+    for (const std::string& v : e.env) nev += v + " ";
+    SCOPED_TRACE(nev);
+    inditas i;
+    i.env = e.env;
+    i.billentyuk = "nx";
+    const folyamat f = futtat(i);
+    EXPECT_EQ(kilepes(f), 1);
+    EXPECT_EQ(f.ki, lefuttat("nx", {}, e.utf8).szoveg);
+  }
+}
+
+// Descriptors handed over non-blocking: the game waits for keys that come
+// late and for a reader that is slow, and leaves the flags as it found them.
+TEST(Binary, NonBlockingInputIsWaitedOn) {
+  inditas i;
+  i.be = bemenet::keso_cso;
+  i.billentyuk = "ssnx";
+  const folyamat e = futtat(i);
+  EXPECT_EQ(kilepes(e), 1);
+  EXPECT_EQ(e.hiba, "");
+  EXPECT_EQ(e.ki, lefuttat("ssnx", {}, false).szoveg);
+  EXPECT_TRUE(e.nem_blokkol);
+}
+
+TEST(Binary, NonBlockingOutputReadSlowlyGetsEveryByte) {
+  inditas i;
+  i.ki = kimenet::lassu_cso;
+  i.billentyuk = std::string(200, 's') + "nx";  // far more than a pipe holds
+  const folyamat e = futtat(i, milliseconds(20000));
+  EXPECT_FALSE(e.lejart);
+  EXPECT_EQ(kilepes(e), 1);
+  const std::string vart = lefuttat(i.billentyuk, {}, false).szoveg;
+  ASSERT_GT(vart.size(), 100000u);
+  EXPECT_TRUE(e.ki == vart) << e.ki.size() << " bytes of " << vart.size();
 }
 
 }  // namespace

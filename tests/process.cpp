@@ -7,18 +7,41 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
+
+extern char** environ;
 
 const char* jatekfajl() { return HUSZONEGY_BIN; }
 
+std::vector<std::string> kornyezet(std::vector<std::string> env) {
+  env.emplace_back("PATH=/usr/bin:/bin");
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::strncmp(*e, "LD_PRELOAD=", 11) == 0 ||
+        std::strncmp(*e, "FAKETIME", 8) == 0) {
+      env.emplace_back(*e);
+    }
+  }
+  return env;
+}
+
 namespace {
 
+using ora = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+void nem_blokkolo(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void gyerek(const inditas& i, const char* lc, int billentyufd,
+[[noreturn]] void gyerek(const inditas& i, char* const* envp, int be_fd,
                          int ki_ir, int hiba_ir) {
   switch (i.be) {
     case bemenet::fajl:
-      dup2(billentyufd, 0);
+    case bemenet::keso_cso:
+      dup2(be_fd, 0);
       break;
     case bemenet::devnull: {
       const int fd = open("/dev/null", O_RDONLY);
@@ -31,6 +54,7 @@ namespace {
   }
   switch (i.ki) {
     case kimenet::cso:
+    case kimenet::lassu_cso:
     case kimenet::elhagyott:
       dup2(ki_ir, 1);
       break;
@@ -47,31 +71,51 @@ namespace {
   for (int fd = 3; fd < 64; ++fd) close(fd);
   signal(SIGPIPE, i.sigpipe_ignored ? SIG_IGN : SIG_DFL);
   const char* const argv[] = {jatekfajl(), nullptr};
-  const char* const envp[] = {lc, "PATH=/usr/bin:/bin", nullptr};
-  execve(jatekfajl(), const_cast<char* const*>(argv),
-         const_cast<char* const*>(envp));
+  execve(jatekfajl(), const_cast<char* const*>(argv), envp);
   _exit(127);
+}
+
+// The keys come late, one at a time: the game must wait for each.
+void kesve_ir(int fd, std::string billentyuk) {
+  for (const char c : billentyuk) {
+    std::this_thread::sleep_for(milliseconds(100));
+    if (write(fd, &c, 1) != 1) break;
+  }
+  close(fd);
 }
 
 }  // namespace
 
-folyamat futtat(const inditas& i, std::chrono::milliseconds limit) {
-  using ora = std::chrono::steady_clock;
-  char nev[] = "/tmp/huszonegy-keys-XXXXXX";
-  const int billentyufd = mkstemp(nev);
-  unlink(nev);
-  if (write(billentyufd, i.billentyuk.data(), i.billentyuk.size()) < 0) {
-    std::abort();
+folyamat futtat(const inditas& i, milliseconds limit) {
+  int be[2] = {-1, -1};
+  if (i.be == bemenet::keso_cso) {
+    if (pipe(be) != 0) std::abort();
+    nem_blokkolo(be[0]);
+  } else {
+    char nev[] = "/tmp/huszonegy-keys-XXXXXX";
+    be[0] = mkstemp(nev);
+    unlink(nev);
+    if (write(be[0], i.billentyuk.data(), i.billentyuk.size()) < 0) {
+      std::abort();
+    }
+    lseek(be[0], 0, SEEK_SET);
   }
-  lseek(billentyufd, 0, SEEK_SET);
   int ki[2], hiba[2];
   if (pipe(ki) != 0 || pipe(hiba) != 0) std::abort();
+  const bool lassu = i.ki == kimenet::lassu_cso;
+  if (lassu) nem_blokkolo(ki[1]);
 
-  const std::string lc = "LC_ALL=" + i.locale;
+  const std::vector<std::string> env = kornyezet(i.env);
+  std::vector<char*> envp;
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
   const auto kezdet = ora::now();
   const pid_t pid = fork();
-  if (pid == 0) gyerek(i, lc.c_str(), billentyufd, ki[1], hiba[1]);
-  close(billentyufd);
+  if (pid == 0) gyerek(i, envp.data(), be[0], ki[1], hiba[1]);
+  std::thread iro;
+  if (i.be == bemenet::keso_cso)
+    iro = std::thread(kesve_ir, be[1], i.billentyuk);
   close(ki[1]);
   close(hiba[1]);
   if (i.ki == kimenet::elhagyott) {
@@ -80,20 +124,24 @@ folyamat futtat(const inditas& i, std::chrono::milliseconds limit) {
   }
 
   folyamat e;
+  if (lassu) std::this_thread::sleep_for(milliseconds(300));  // let it fill
   pollfd fds[2] = {{ki[0], POLLIN, 0}, {hiba[0], POLLIN, 0}};
   std::string* celok[2] = {&e.ki, &e.hiba};
   const auto hatarido = kezdet + limit;
   while (fds[0].fd >= 0 || fds[1].fd >= 0) {
-    const auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(
-        hatarido - ora::now());
+    const auto hatra =
+        std::chrono::duration_cast<milliseconds>(hatarido - ora::now());
     if (hatra.count() <= 0) break;
     if (poll(fds, 2, static_cast<int>(hatra.count())) <= 0) continue;
     for (int n = 0; n < 2; ++n) {
       if (fds[n].fd < 0 || fds[n].revents == 0) continue;
       char buf[4096];
-      const ssize_t r = read(fds[n].fd, buf, sizeof buf);
+      // A slow reader takes a little at a time.
+      const std::size_t mennyi = lassu && n == 0 ? 700 : sizeof buf;
+      const ssize_t r = read(fds[n].fd, buf, mennyi);
       if (r > 0) {
         celok[n]->append(buf, static_cast<std::size_t>(r));
+        if (lassu && n == 0) std::this_thread::sleep_for(milliseconds(2));
       } else {
         close(fds[n].fd);
         fds[n].fd = -1;
@@ -110,10 +158,15 @@ folyamat futtat(const inditas& i, std::chrono::milliseconds limit) {
     }
     usleep(1000);
   }
+  if (iro.joinable()) iro.join();
+  // The flags belong to the open file description, which the game shared.
+  if (i.be == bemenet::keso_cso) {
+    e.nem_blokkol = (fcntl(be[0], F_GETFL) & O_NONBLOCK) != 0;
+  }
+  close(be[0]);
   for (const pollfd& p : fds) {
     if (p.fd >= 0) close(p.fd);
   }
-  e.ido = std::chrono::duration_cast<std::chrono::milliseconds>(ora::now() -
-                                                                kezdet);
+  e.ido = std::chrono::duration_cast<milliseconds>(ora::now() - kezdet);
   return e;
 }

@@ -3,16 +3,19 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
-// Where the game's standard input comes from.
-enum class bemenet { fajl, devnull, zart };
-// Where its standard output goes: a pipe read to the end, /dev/full, a
-// closed descriptor, or a pipe whose reader is gone before the game starts.
-enum class kimenet { cso, devfull, zart, elhagyott };
+// Where the game's standard input comes from: a file of the keys, a pipe
+// handed over non-blocking whose keys come late, /dev/null, or nothing.
+enum class bemenet { fajl, keso_cso, devnull, zart };
+// Where its standard output goes: a pipe read to the end, the same handed
+// over non-blocking and read slowly, /dev/full, a closed descriptor, or a
+// pipe whose reader is gone before the game starts.
+enum class kimenet { cso, lassu_cso, devfull, zart, elhagyott };
 
 struct inditas {
-  std::string billentyuk;  // the keys, for bemenet::fajl
-  std::string locale = "C";
+  std::string billentyuk;  // the keys, for bemenet::fajl and keso_cso
+  std::vector<std::string> env = {"LC_ALL=C"};  // the game's environment
   bemenet be = bemenet::fajl;
   kimenet ki = kimenet::cso;
   bool sigpipe_ignored = false;  // as a parent may hand it down
@@ -23,11 +26,16 @@ struct folyamat {
   std::string hiba;  // standard error
   int status = -1;   // as waitpid gives it
   std::chrono::milliseconds ido{0};
-  bool lejart = false;  // still running after the time limit: killed
+  bool lejart = false;      // still running after the time limit: killed
+  bool nem_blokkol = true;  // the non-blocking descriptor stayed so
 };
 
 // The path of the built game.
 const char* jatekfajl();
+
+// The environment given, with PATH and whatever makes the suite run under
+// a fixed clock (faketime's LD_PRELOAD and FAKETIME variables) passed on.
+std::vector<std::string> kornyezet(std::vector<std::string> env);
 
 // Runs the game once; a game still running after `limit` is killed.
 folyamat futtat(const inditas& i,

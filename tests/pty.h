@@ -1,7 +1,8 @@
 // The game on a pseudo-terminal of the test's own, under a stand-in shell:
-// a session leader that puts the game in a foreground process group of its
-// own, as a job-control shell does, and reports every change of the game's
-// state (stopped, continued, ended) through a pipe.
+// a session leader that runs the game as a job of its own process group,
+// as a job-control shell does, reports every change of the game's state
+// (stopped, continued, ended) through a pipe, and on the test's word takes
+// the terminal from the game or gives it back.
 #pragma once
 
 #include <sys/types.h>
@@ -10,10 +11,29 @@
 #include <chrono>
 #include <string>
 
+// How the game is started.
+enum class inditasmod {
+  eloterben,  // as a foreground job
+  hatterben,  // as a background job (`huszonegy &`): the shell keeps the
+              // terminal, with its line editor's modes
+  vezeto,     // as its terminal's session leader (`tmux new huszonegy`):
+              // no job-control shell above it
+};
+
+struct beallitas {
+  const char* locale = "C.UTF-8";
+  bool sighup_ignored = false;  // as under nohup
+  bool csobe = false;           // standard output a pipe: `huszonegy | less`
+  bool nem_blokkolo = false;    // the terminal handed over with O_NONBLOCK
+  bool eof_nelkul = false;      // `stty eof undef`
+  inditasmod mod = inditasmod::eloterben;
+};
+
 struct terminal {
   int master = -1;
-  int slave = -1;  // kept open here to read the modes at any time
-  int hirek = -1;  // the stand-in shell's reports: wait statuses
+  int slave = -1;    // kept open here to read the modes at any time
+  int hirek = -1;    // the stand-in shell's reports: wait statuses
+  int parancs = -1;  // the test's words to the stand-in shell
   pid_t shell = -1;
   pid_t jatek = -1;    // the game
   std::string latott;  // all that the game wrote, without the \r of ONLCR
@@ -23,10 +43,21 @@ struct terminal {
 };
 
 // Starts the game; the terminal has the modes that openpty gives.
-// With `sighup_ignored` the game starts with SIGHUP ignored, as under nohup;
-// with `csobe` its standard output is a pipe, as in `huszonegy | less`.
-terminal indit(const char* locale = "C.UTF-8", bool sighup_ignored = false,
-               bool csobe = false);
+terminal indit(const beallitas& b = {});
+
+// The modes that the stand-in shell's line editor sets while it holds the
+// terminal, from the user's: much as zsh's, with no suspend, quit or
+// literal-next key and with INLCR on.
+termios shellmodok(const termios& felhasznalo);
+
+// The stand-in shell takes the terminal for its own process group and sets
+// its line editor's modes, keeping the job's modes to give back.
+void elvesz(terminal& t);
+
+// The stand-in shell gives the terminal to the game with the job's modes
+// (the user's, for a job never in the foreground) and continues it, as
+// `fg` does.
+void visszaad(terminal& t);
 
 // Reads the game's output until `szoveg` has appeared; false on timeout.
 bool megvarja(terminal& t, const std::string& szoveg,

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,7 +63,7 @@ TEST_F(Terminal, KeysWithoutEnterOrEchoAndTheModesComeBack) {
 }
 
 TEST_F(Terminal, Windows1250BytesWhereTheLocaleIsNotUtf8) {
-  t = indit("C");
+  t = indit({.locale = "C"});
   ASSERT_TRUE(megvarja(t, cp1250(menuszoveg)));
   gepel(t, "nx");
   int st = 0;
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Keys from the terminal, text to a pipe whose reader goes away.
 TEST_F(Terminal, AReaderGoneEndsTheGameBySigpipeWithTheModesRestored) {
-  t = indit("C.UTF-8", false, true);
+  t = indit({.csobe = true});
   std::string latott;
   char buf[4096];
   while (latott.find(menu_utan()) == std::string::npos) {
@@ -199,7 +200,7 @@ TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
 TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
   for (const bool nohup : {false, true}) {
     SCOPED_TRACE(nohup ? "SIGHUP ignored" : "SIGHUP default");
-    t = indit("C.UTF-8", nohup);
+    t = indit({.sighup_ignored = nohup});
     ASSERT_TRUE(megvarja(t, menu_utan()));
     if (nohup) {  // a hang-up signal alone does not end it, then
       kill(t.jatek, SIGHUP);
@@ -213,6 +214,207 @@ TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
     EXPECT_TRUE(WIFEXITED(st) || WIFSIGNALED(st)) << st;
     lezar(t);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using std::chrono_literals::operator""ms;
+
+// Handed over non-blocking, as a parent may leave it: keys that come late
+// are waited for, and so is output that the user holds with Ctrl-S; the
+// flag stays as it was, since the shell shares it.
+TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
+  t = indit({.nem_blokkolo = true});
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  std::this_thread::sleep_for(200ms);
+  gepel(t, "\x13");                      // Ctrl-S: output held
+  const std::string szabalyok(60, 's');  // more than the terminal holds
+  gepel(t, szabalyok);
+  int st = 0;
+  EXPECT_FALSE(allapot(t, st, 300ms));  // still there, waiting
+  gepel(t, "\x11");                     // Ctrl-Q
+  gepel(t, "nx");
+  EXPECT_TRUE(megvarja(t, "billentyűt!\n"));
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_TRUE(t.latott == lefuttat(szabalyok + "nx").szoveg + "\n")
+      << t.latott.size() << " bytes";
+  EXPECT_NE(fcntl(t.slave, F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+// The ways a job is stopped, continued and given the terminal by a shell,
+// tmux or ssh. Whatever happens, key mode is on before a key is read, and
+// the modes given back at the end are the user's, never the shell's.
+struct munka {
+  const char* nev;
+  void (*lepesek)(terminal& t);
+};
+
+void PrintTo(const munka& m, std::ostream* os) { *os << m.nev; }
+
+struct Jobs : Terminal, testing::WithParamInterface<munka> {};
+
+// Waits for the next change of state and checks it.
+void valtozas(terminal& t, bool megallt, int jel = 0) {
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st)) << (megallt ? "no stop" : "no continue");
+  if (megallt) {
+    ASSERT_TRUE(WIFSTOPPED(st)) << st;
+    EXPECT_EQ(WSTOPSIG(st), jel);
+  } else {
+    ASSERT_TRUE(WIFCONTINUED(st)) << st;
+  }
+}
+
+bool modokra_var(const terminal& t, const termios& m) {
+  for (int n = 0; n < 200; ++n) {
+    if (egyformak(modok(t), m)) return true;
+    std::this_thread::sleep_for(5ms);
+  }
+  return false;
+}
+
+// The user's modes with key mode on.
+termios kulcsmod(const termios& m) {
+  termios k = m;
+  k.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  k.c_cc[VMIN] = 1;
+  k.c_cc[VTIME] = 0;
+  return k;
+}
+
+TEST_P(Jobs, KeyModeBeforeEveryKeyAndTheUsersModesAtTheEnd) {
+  GetParam().lepesek(t);
+  if (HasFatalFailure()) return;
+  // Then the game answers a key at once, and ends as it should.
+  EXPECT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+  t.latott.clear();
+  gepel(t, "s");
+  EXPECT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  gepel(t, "nx");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, Jobs,
+    testing::Values(
+        // tmux new-session huszonegy: no shell can continue a stopped
+        // game, so the system discards Ctrl-Z's stop.
+        munka{"SessionLeaderCtrlZ",
+              [](terminal& t) {
+                t = indit({.mod = inditasmod::vezeto});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                gepel(t, "\x1a");
+                int st = 0;
+                EXPECT_FALSE(allapot(t, st, 300ms));  // never stopped
+              }},
+        // kill -STOP at a shell prompt, kill -CONT while the shell holds
+        // the terminal with its line editor's modes, then fg.
+        munka{"ContinuedInTheBackgroundThenFg",
+              [](terminal& t) {
+                t = indit();
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                kill(t.jatek, SIGSTOP);
+                valtozas(t, true, SIGSTOP);
+                elvesz(t);
+                ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
+                kill(t.jatek, SIGCONT);
+                // It wants a key: it stops again, maybe before its parent
+                // has seen it continue.
+                int st = 0;
+                do {
+                  ASSERT_TRUE(allapot(t, st));
+                } while (WIFCONTINUED(st));
+                ASSERT_TRUE(WIFSTOPPED(st)) << st;
+                EXPECT_EQ(WSTOPSIG(st), SIGTTIN);
+                EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
+                visszaad(t);
+                valtozas(t, false);
+              }},
+        // huszonegy &, then fg; then Ctrl-Z and fg, so both are live.
+        munka{"StartedInTheBackgroundThenFg",
+              [](terminal& t) {
+                t = indit({.mod = inditasmod::hatterben});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                valtozas(t, true, SIGTTIN);
+                EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
+                visszaad(t);
+                valtozas(t, false);
+                ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+                gepel(t, "\x1a");
+                valtozas(t, true, SIGTSTP);
+                EXPECT_TRUE(egyformak(modok(t), t.elotte));
+                visszaad(t);
+                valtozas(t, false);
+              }}),
+    [](const auto& info) { return std::string(info.param.nev); });
+
+// Ctrl-\ is live too for a game started in the background.
+TEST_F(Terminal, QuitKeyLiveAfterABackgroundStart) {
+  t = indit({.mod = inditasmod::hatterben});
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  valtozas(t, true, SIGTTIN);
+  visszaad(t);
+  valtozas(t, false);
+  ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+  gepel(t, "\x1c");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFSIGNALED(st)) << st;
+  EXPECT_EQ(WTERMSIG(st), SIGQUIT);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+// The terminal's end-of-file key ends the input, as the end of a pipe
+// does; where it is disabled, it and NUL are keys like any other.
+TEST_F(Terminal, CtrlDIsTheEndOfInputUnlessDisabled) {
+  struct eset {
+    const char* nev;
+    bool kikapcsolva;
+    std::string gepelve;
+    std::string ugyanaz;  // the keys of a piped run that ends the same
+    bool sorveg;          // the line is ended after a final wait
+  };
+  for (const eset& e : {
+           eset{"at the menu", false, "s\x04", "s", false},
+           eset{"at the quit wait", false, "n\x04", "n", true},
+           eset{"disabled", true, std::string("\x04\0nx", 4),
+                std::string("\x04\0nx", 4), true},
+       }) {
+    SCOPED_TRACE(e.nev);
+    t = indit({.eof_nelkul = e.kikapcsolva});
+    ASSERT_TRUE(megvarja(t, menu_utan()));
+    gepel(t, e.gepelve);
+    int st = 0;
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(WEXITSTATUS(st), 1);
+    EXPECT_EQ(t.latott, lefuttat(e.ugyanaz).szoveg + (e.sorveg ? "\n" : ""));
+    EXPECT_TRUE(egyformak(modok(t), t.elotte));
+    lezar(t);
+  }
+}
+
+// Keys from the terminal, the text to a pipe: the pipe gets exactly the
+// dialogue's bytes, with no line ended after the last key.
+TEST_F(Terminal, APipeGetsNoLineBreakAfterTheLastKey) {
+  t = indit({.csobe = true});
+  ASSERT_TRUE(kulcsmodra_var(t, true));
+  gepel(t, "nx");
+  std::string latott;
+  char buf[4096];
+  for (ssize_t n; (n = read(t.cso, buf, sizeof buf)) > 0;) {
+    latott.append(buf, static_cast<std::size_t>(n));
+  }
+  EXPECT_EQ(latott, lefuttat("nx").szoveg);
 }
 
 }  // namespace

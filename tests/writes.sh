@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The texts before a key leave in one write: a long piped session makes at
-# most one write to standard output per key read, plus one at the end.
+# most one write to standard output per key read, plus one at the end. The
+# session shows the rules again and again, so that no deal can cut it short.
 set -eu
 game=$1
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-{ printf 'sk'; head -c 600 /dev/zero | tr '\0' i; } |
+{ head -c 600 /dev/zero | tr '\0' s; printf 'nx'; } |
   LC_ALL=C strace -qq -e trace=read,write,writev -o "$log" "$game" >/dev/null || true
 reads=$(grep -c '^read(0,' "$log" || true)
 writes=$(grep -cE '^(write|writev)\(1,' "$log" || true)
 echo "key reads: $reads, writes: $writes"
-[ "$reads" -gt 100 ] && [ "$writes" -ge 1 ] && [ "$writes" -le $((reads + 1)) ]
+[ "$reads" -eq 602 ] && [ "$writes" -ge 1 ] && [ "$writes" -le $((reads + 1)) ]
