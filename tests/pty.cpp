@@ -174,6 +174,42 @@ bool megvarja(terminal& t, const std::string& szoveg,
   return true;
 }
 
+int megvarja_vege(terminal& t, const std::vector<std::string>& vegek,
+                  std::chrono::milliseconds limit) {
+  const auto hatarido = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    for (std::size_t i = 0; i < vegek.size(); ++i) {
+      const std::string& v = vegek[i];
+      if (t.latott.size() >= v.size() &&
+          t.latott.compare(t.latott.size() - v.size(), v.size(), v) == 0) {
+        return static_cast<int>(i);
+      }
+    }
+    const auto hatra = std::chrono::duration_cast<std::chrono::milliseconds>(
+        hatarido - std::chrono::steady_clock::now());
+    if (hatra.count() <= 0 || !olvashato(t.master, hatra) || !beolvas(t)) {
+      return -1;
+    }
+  }
+}
+
+std::string maradek(const terminal& t) {
+  termios regi{};
+  tcgetattr(t.slave, &regi);
+  termios nyers = regi;  // so that a line not yet ended shows too
+  nyers.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  nyers.c_cc[VMIN] = 0;
+  nyers.c_cc[VTIME] = 0;
+  tcsetattr(t.slave, TCSANOW, &nyers);
+  std::string ki;
+  char buf[256];
+  for (ssize_t n; (n = read(t.slave, buf, sizeof buf)) > 0;) {
+    ki.append(buf, static_cast<std::size_t>(n));
+  }
+  tcsetattr(t.slave, TCSANOW, &regi);
+  return ki;
+}
+
 namespace {
 
 void mondja(terminal& t, char c) {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // How the game is started.
 enum class inditasmod {
@@ -62,6 +63,15 @@ void visszaad(terminal& t);
 // Reads the game's output until `szoveg` has appeared; false on timeout.
 bool megvarja(terminal& t, const std::string& szoveg,
               std::chrono::milliseconds limit = std::chrono::seconds(3));
+
+// Reads the game's output until it ends with one of the texts; which one,
+// or -1 on timeout.
+int megvarja_vege(terminal& t, const std::vector<std::string>& vegek,
+                  std::chrono::milliseconds limit = std::chrono::seconds(3));
+
+// What is left unread on the terminal's input, as the shell's next read
+// would find it.
+std::string maradek(const terminal& t);
 
 // Types the bytes on the keyboard.
 void gepel(terminal& t, const std::string& bajtok);

@@ -418,3 +418,94 @@ TEST_F(Terminal, APipeGetsNoLineBreakAfterTheLastKey) {
 }
 
 }  // namespace
+
+namespace {
+
+struct kulcs {
+  const char* nev;
+  std::string kodok;
+};
+
+void PrintTo(const kulcs& k, std::ostream* os) { *os << k.nev; }
+
+struct TerminalKeys : Terminal, testing::WithParamInterface<kulcs> {};
+
+std::string tobbszor(std::string_view s, std::size_t n) {
+  std::string ki;
+  for (std::size_t i = 0; i < n; ++i) ki += s;
+  return ki;
+}
+
+// A key that sends several codes, typed on the terminal, answers nothing
+// in the menu and in a round; every code writes the question once more.
+TEST_P(TerminalKeys, AnswerNothingInTheMenuAndInARound) {
+  const std::string& k = GetParam().kodok;
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  gepel(t, k);
+  ASSERT_TRUE(
+      megvarja(t, std::string(udvozlet) + tobbszor(menuszoveg, 1 + k.size())));
+  gepel(t, "k");
+  ASSERT_TRUE(megvarja(t, std::string(kerdes)));
+  t.latott.clear();
+  gepel(t, k);
+  ASSERT_TRUE(megvarja(t, tobbszor(kerdes, k.size())));
+  gepel(t, "n");  // one card: disqualified, so no card came in between
+  ASSERT_TRUE(megvarja(t, tobbszor(kerdes, k.size()) + std::string(kiesett)));
+  gepel(t, "x");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  EXPECT_EQ(t.latott, tobbszor(kerdes, k.size()) + std::string(kiesett));
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+// At each final wait, the whole key is the game's: the shell finds nothing
+// of it. The round is played on with "i" whatever the deal, so it ends at
+// the tally's wait or, after five low cards, at the disqualification's.
+TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
+  const std::string& k = GetParam().kodok;
+  const std::vector<std::string> vegek = {
+      std::string(kerdes), std::string(ujrakerdes), std::string(kiesett),
+      "kilépéshez!", "billentyűt!"};
+  for (const char* ut : {"n", "kn", "k"}) {
+    SCOPED_TRACE(ut);
+    t = indit();
+    ASSERT_TRUE(megvarja(t, menu_utan()));
+    gepel(t, ut);
+    for (int n = 0; n < 10; ++n) {
+      const int vege = megvarja_vege(t, vegek);
+      ASSERT_GE(vege, 0) << t.latott;
+      if (vege >= 2) break;  // a final wait
+      t.latott.clear();
+      gepel(t, vege == 0 ? "i" : "n");
+    }
+    gepel(t, k);
+    int st = 0;
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(maradek(t), "");
+    lezar(t);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TerminalKeys,
+    testing::Values(kulcs{"Up", "\x1b[A"}, kulcs{"F4", "\x1bOS"},
+                    kulcs{"KeypadN", "\x1bOn"}, kulcs{"KeypadK", "\x1bOk"},
+                    kulcs{"KeypadS", "\x1bOs"}, kulcs{"PgUp", "\x1b[5~"},
+                    kulcs{"TwoByteLetter", "\xC3\xA9"}),
+    [](const auto& info) { return std::string(info.param.nev); });
+
+// Keys typed one by one are each a key: Escape, then "k" a moment later,
+// starts a game.
+TEST_F(Terminal, EscapeThenALetterTypedLaterIsTwoKeys) {
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  gepel(t, "\x1b");
+  ASSERT_TRUE(megvarja(t, menu_utan() + std::string(menuszoveg)));
+  std::this_thread::sleep_for(100ms);
+  gepel(t, "k");
+  EXPECT_TRUE(megvarja(t, std::string(kerdes)));
+}
+
+}  // namespace

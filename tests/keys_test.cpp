@@ -1,0 +1,87 @@
+// Keys that send several codes: every code is one key press, but only the
+// first can answer; at a final wait the whole key is taken.
+#include <gtest/gtest.h>
+
+#include "dialogue.h"
+
+namespace {
+
+struct kulcs {
+  const char* nev;
+  std::string kodok;
+};
+
+void PrintTo(const kulcs& k, std::ostream* os) { *os << k.nev; }
+
+std::string tobbszor(std::string_view s, std::size_t n) {
+  std::string ki;
+  for (std::size_t i = 0; i < n; ++i) ki += s;
+  return ki;
+}
+
+class MultiCodeKeys : public testing::TestWithParam<kulcs> {};
+
+// In the menu: the menu once more for every code, and then "n" still quits.
+TEST_P(MultiCodeKeys, AnswerNothingInTheMenu) {
+  const std::string& k = GetParam().kodok;
+  const lefutas l = lefuttat(k + "nx");
+  EXPECT_EQ(l.szoveg, std::string(udvozlet) +
+                          tobbszor(menuszoveg, 1 + k.size()) +
+                          "Rendben, értettem... Viszlát! Az ablak bezárásához "
+                          "nyomjon meg egy billentyűt!");
+  EXPECT_EQ(l.allapot, 1);
+}
+
+// In a round: the question once more for every code, no card drawn and no
+// stop; then "n" after one card disqualifies, as it would have at once.
+TEST_P(MultiCodeKeys, AnswerNothingInARound) {
+  const std::string& k = GetParam().kodok;
+  const lefutas l = lefuttat("k" + k + "nx", {lap(piros, asz)});
+  EXPECT_EQ(l.szoveg, std::string(udvozlet) + std::string(menuszoveg) +
+                          elso("piros ász", 11) +
+                          tobbszor(kerdes, 1 + k.size()) +
+                          std::string(kiesett));
+  EXPECT_EQ(l.j.lapszam, 1);
+  EXPECT_EQ(l.allapot, 1);
+}
+
+// At a final wait the whole key is taken, and nothing after it.
+TEST_P(MultiCodeKeys, AreTakenWholeAtAFinalWait) {
+  const std::string& k = GetParam().kodok;
+  const lefutas l = lefuttat("n" + k + "z");
+  EXPECT_EQ(l.j.kon.olvasott, 1 + k.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MultiCodeKeys,
+    testing::Values(kulcs{"Up", "\x1b[A"}, kulcs{"PgUp", "\x1b[5~"},
+                    kulcs{"CtrlLeft", "\x1b[1;5D"}, kulcs{"F4", "\x1bOS"},
+                    kulcs{"KeypadK", "\x1bOk"}, kulcs{"KeypadN", "\x1bOn"},
+                    kulcs{"KeypadS", "\x1bOs"}, kulcs{"KeypadI", "\x1bOi"},
+                    kulcs{"AltN", "\x1bn"}, kulcs{"AltK", "\x1bk"},
+                    kulcs{"TwoByteLetter", "\xC3\xAD"},
+                    kulcs{"ThreeByteLetter", "\xE2\x82\xAC"},
+                    kulcs{"FourByteLetter", "\xF0\x9F\x82\xA1"}),
+    [](const auto& info) { return std::string(info.param.nev); });
+
+// A code that cannot continue the key before it begins a key of its own.
+TEST(MultiCodeKeys, ACodeThatCannotContinueIsAKeyOfItsOwn) {
+  struct eset {
+    const char* nev;
+    std::string billentyuk;
+    int jatszott;  // whether the "k" started a game
+  };
+  for (const eset& e : {
+           eset{"after a UTF-8 lead byte", "\xC3k", 1},
+           eset{"after a CSI's parameters", "\x1b[1\x01k", 1},
+           eset{"after a whole CSI", "\x1b[Ak", 1},
+           eset{"after a whole SS3", "\x1bOSk", 1},
+           eset{"a stray continuation byte", "\xA9k", 1},
+       }) {
+    SCOPED_TRACE(e.nev);
+    const lefutas l = lefuttat(e.billentyuk + "nx", {lap(piros, asz)});
+    EXPECT_EQ(l.j.jatszott, e.jatszott);
+  }
+}
+
+}  // namespace
