@@ -467,17 +467,20 @@ TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
   const std::vector<std::string> vegek = {
       std::string(kerdes), std::string(ujrakerdes), std::string(kiesett),
       "kilépéshez!", "billentyűt!"};
-  for (const char* ut : {"n", "kn", "k"}) {
+  // The first key, then the answer to every draw question: "n" stops at
+  // one card, "i" plays on.
+  for (const char* ut : {"n-", "kn", "ki"}) {
     SCOPED_TRACE(ut);
     t = indit();
     ASSERT_TRUE(megvarja(t, menu_utan()));
-    gepel(t, ut);
+    t.latott.clear();
+    gepel(t, std::string(1, ut[0]));
     for (int n = 0; n < 10; ++n) {
       const int vege = megvarja_vege(t, vegek);
       ASSERT_GE(vege, 0) << t.latott;
       if (vege >= 2) break;  // a final wait
       t.latott.clear();
-      gepel(t, vege == 0 ? "i" : "n");
+      gepel(t, vege == 0 ? std::string(1, ut[1]) : "n");
     }
     gepel(t, k);
     int st = 0;
