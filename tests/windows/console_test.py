@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""The Windows console path of huszonegy.exe, on wine's console host.
+
+Run with its standard input and output on a pseudo-terminal, wine gives
+the game a real console: keys come from the console's own key read, and
+the output code page is the console's. Each case types on the terminal as
+a user would, through a small driver (console_driver.exe) that starts the
+game in the same console and reports the output code page and the input
+mode before and after, and the exit code. The transcript is what the
+terminal shows, less the console host's escape sequences; where it can,
+it is compared with the same executable's redirected run, which is byte
+for byte the Linux game's.
+
+Usage: console_test.py GAME.exe DRIVER.exe
+"""
+import fcntl
+import os
+import pty
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+GAME, DRIVER = map(os.path.abspath, sys.argv[1:3])
+WORK = tempfile.mkdtemp(prefix="huszonegy-console-")  # the driver's file
+WINE = os.environ.get("WINE", "wine")
+# The console host writes in the terminal's encoding, which wine takes from
+# the locale; its console is then code page 437, as on many Windows systems.
+ENV = dict(os.environ, LC_ALL="C.UTF-8", WINEDEBUG="-all")
+CTRL_C_EXIT = 0xC000013A
+
+MENU = "Kérem válasszon:"
+QUESTION = "Szeretne újra húzni? (i/n)\n"
+AGAIN = "Szeretne még egyet játszani? (i/n)\n"
+DISQUALIFIED = "Büntetésül nyomjon le egy billentyűt!\n"
+TALLY_END = "kilépéshez!"
+
+
+def shown(text):
+    """The text as the terminal shows it: no escapes, no CRs, no blanks at
+    the ends of lines (the host redraws those with cursor moves)."""
+    text = re.sub(r"\x1b\[(\d*)C", lambda m: " " * int(m.group(1) or 1), text)
+    text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07", "", text)
+    text = text.replace("\r", "")
+    return "\n".join(line.rstrip(" ") for line in text.split("\n"))
+
+
+def piped(keys):
+    """The redirected run on the same keys, as the terminal would show it."""
+    run = subprocess.run([WINE, GAME], input=keys.encode("latin-1"),
+                         capture_output=True, env=ENV, timeout=60)
+    return shown(run.stdout.decode("cp1250"))
+
+
+class Console:
+    """The game on a pseudo-terminal of its own, under wine."""
+
+    def __init__(self, argv, hup_ignored=False, menu=True):
+        self.pid, self.fd = pty.fork()
+        if self.pid == 0:
+            if hup_ignored:
+                signal.signal(signal.SIGHUP, signal.SIG_IGN)
+            os.chdir(WORK)
+            os.execvpe(argv[0], argv, ENV)
+        # Wide enough that the console host does not wrap a line.
+        fcntl.ioctl(self.fd, termios.TIOCSWINSZ,
+                    struct.pack("HHHH", 50, 250, 0, 0))
+        self.raw = b""
+        self.status = None
+        # Keys typed before the host's raw mode would be echoed by the
+        # terminal: wait for it, and for the menu.
+        deadline = time.time() + 60
+        while time.time() < deadline:
+            open_ = self.read(0.05)
+            if (MENU in self.text() or not menu) and (not open_ or not (
+                    termios.tcgetattr(self.fd)[3] & termios.ICANON)):
+                return
+        raise AssertionError("no menu on the console: " + repr(self.text()))
+
+    def read(self, seconds):
+        deadline = time.time() + seconds
+        while self.fd is not None and time.time() < deadline:
+            ready, _, _ = select.select([self.fd], [], [], 0.02)
+            if not ready:
+                continue
+            try:
+                data = os.read(self.fd, 65536)
+            except OSError:
+                data = b""
+            if not data:
+                return False
+            self.raw += data
+        return True
+
+    def text(self):
+        return shown(self.raw.decode("utf-8", "replace"))
+
+    def type(self, keys):
+        os.write(self.fd, keys.encode("utf-8"))
+
+    def wait_for(self, what, count=1, seconds=10):
+        deadline = time.time() + seconds
+        while self.text().count(what) < count:
+            if time.time() > deadline or not self.read(0.05):
+                raise AssertionError(f"no {what!r} x{count}: {self.text()!r}")
+
+    def ends_with(self, endings, since=0, seconds=10):
+        """Which of the endings the output ends with, once it has grown
+        past `since` bytes: the answer to the last key, not the text
+        before it."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            for i, ending in enumerate(endings):
+                if len(self.raw) > since and self.text().endswith(ending):
+                    return i
+            self.read(0.05)
+        raise AssertionError(f"no end of {endings!r}: {self.text()!r}")
+
+    def finish(self, seconds=10):
+        """Waits for the end; returns the driver's report."""
+        deadline = time.time() + seconds
+        while self.status is None and time.time() < deadline:
+            self.read(0.05)
+            pid, status = os.waitpid(self.pid, os.WNOHANG)
+            if pid:
+                self.status = status
+        self.read(0.2)
+        if self.status is None:
+            os.kill(self.pid, signal.SIGKILL)
+            os.waitpid(self.pid, 0)
+            raise AssertionError("still running: " + repr(self.text()))
+        os.close(self.fd)
+        self.fd = None
+        m = re.search(r"driver: rc=(\d+) cp=(\d+)/(\d+) mode=(\d+)/(\d+)",
+                      self.text())
+        if not m:
+            return None
+        rc, cp0, cp1, mode0, mode1 = map(int, m.groups())
+        if (cp0, mode0) != (cp1, mode1):
+            raise AssertionError(f"code page {cp0}->{cp1}, "
+                                 f"input mode {mode0}->{mode1}")
+        return rc
+
+    def dialogue(self):
+        """The game's transcript, without the driver's report."""
+        return self.text().split("\ndriver: ")[0]
+
+
+def driven(*extra, menu=True):
+    return Console([WINE, DRIVER, GAME, *extra], menu=menu)
+
+
+# Each case types on a fresh console and checks what it saw; the code page
+# and the input mode must be as before in every case that the driver ran.
+def quit_from_the_menu(c):
+    c.type("n")
+    c.wait_for("billentyűt!")
+    c.type("x")
+    return c.finish(), c.dialogue() == piped("nx") + "\n"
+
+
+def a_burst_typed_ahead(c):
+    c.type("sssnx")
+    return c.finish(), c.dialogue() == piped("sssnx") + "\n"
+
+
+def ctrl_c(c):
+    c.type("\x03")
+    return c.finish(), c.dialogue() == piped("")
+
+
+def ctrl_c_event(c):
+    return c.finish(), c.dialogue() == piped("")
+
+
+# `huszonegy.exe > file` at a console: the keys still come from the console.
+def ctrl_c_event_output_to_a_file(c):
+    return c.finish(), "Kérem" not in c.dialogue()
+
+
+# On a code page 437 console these would fold to n, s and k.
+def foreign_letters(c):
+    for n, letter in enumerate("ňšķ"):
+        c.type(letter)
+        c.wait_for(MENU, 2 + n)
+    c.type("nx")
+    return c.finish(), c.dialogue() == piped("...nx") + "\n"
+
+
+# Keys with a prefix code and a second code; the second code would be K,
+# S, s, I and H. The menu comes once more for each code.
+ARROWS = ["\x1b[D", "\x1b[3~", "\x1b[1;5D", "\x1b[5~", "\x1b[A"]
+
+
+def arrows_in_the_menu(c):
+    for n, key in enumerate(ARROWS):
+        c.type(key)
+        c.wait_for(MENU, 3 + 2 * n)
+    c.type("nx")
+    return c.finish(), c.dialogue() == piped("." * 10 + "nx") + "\n"
+
+
+def arrows_in_a_round(c):
+    c.type("k")
+    c.wait_for(QUESTION)
+    for n, key in enumerate(ARROWS):
+        c.type(key)
+        c.wait_for(QUESTION, 3 + 2 * n)
+    c.type("n")  # one card: disqualified, so no card came in between
+    c.wait_for(DISQUALIFIED)
+    c.type("x")
+    text = c.dialogue()
+    return c.finish(), (text.count(QUESTION) == 11 and
+                        "A kapott kártya" not in text)
+
+
+# "à" gives the prefix's own value, and is a letter all the same.
+def a_grave_then_k(c):
+    c.type("à")
+    c.wait_for(MENU, 2)
+    c.type("k")
+    c.wait_for(QUESTION)
+    c.type("n")
+    c.wait_for(DISQUALIFIED)
+    c.type("x")
+    text = c.dialogue()
+    return c.finish(), text.count(MENU) == 2 and "Az első húzott" in text
+
+
+# Whatever the deal: "i" at every draw question, then "n" for the tally;
+# five low cards end it at the disqualification instead.
+def a_whole_run(c):
+    since = len(c.raw)
+    c.type("k")
+    for _ in range(10):
+        end = c.ends_with([QUESTION, AGAIN, DISQUALIFIED, TALLY_END], since)
+        if end >= 2:
+            break
+        since = len(c.raw)
+        c.type("i" if end == 0 else "n")
+    c.type("x")
+    rc = c.finish()
+    text = c.dialogue()
+    undecided = "de mivel én sem" in text or DISQUALIFIED in text
+    return rc, (rc == (1 if undecided else 0) and "Nos akkor" in text
+                or DISQUALIFIED in text)
+
+
+CASES = [
+    # name, how the console is started, the case, the exit code expected
+    ("QuitFromTheMenu", driven, quit_from_the_menu, 1),
+    ("ABurstTypedAhead", driven, a_burst_typed_ahead, 1),
+    ("CtrlCAsAKey", driven, ctrl_c, CTRL_C_EXIT),
+    ("CtrlCAsAnEvent", lambda: driven("ctrl-c"), ctrl_c_event, CTRL_C_EXIT),
+    ("CtrlCAsAnEventOutputToAFile",
+     lambda: driven("ctrl-c", "to-file", menu=False),
+     ctrl_c_event_output_to_a_file, CTRL_C_EXIT),
+    ("ForeignLettersAnswerNothing", driven, foreign_letters, 1),
+    ("ArrowsAnswerNothingInTheMenu", driven, arrows_in_the_menu, 1),
+    ("ArrowsAnswerNothingInARound", driven, arrows_in_a_round, 1),
+    ("AGraveIsALetter", driven, a_grave_then_k, 1),
+    ("AWholeRun", driven, a_whole_run, None),
+]
+
+
+def hang_up():
+    """The terminal hangs up under nohup: the console's reads fail, which
+    is the end of input, so the game ends at the menu."""
+    c = Console([WINE, GAME], hup_ignored=True)
+    os.close(c.fd)
+    c.fd = None
+    start = time.time()
+    while time.time() - start < 5:
+        pid, status = os.waitpid(c.pid, os.WNOHANG)
+        if pid:
+            return os.waitstatus_to_exitcode(status) == 1, time.time() - start
+        time.sleep(0.05)
+    os.kill(c.pid, signal.SIGKILL)
+    os.waitpid(c.pid, 0)
+    return False, time.time() - start
+
+
+def main():
+    # One wineserver for the whole group: starting one takes a while.
+    subprocess.run(["wineserver", "-p5"], env=ENV, check=False)
+    failed = 0
+    for name, start, case, rc_expected in CASES:
+        try:
+            console = start()
+            # Where the console shows the dialogue, its letters are right
+            # only with code page 1250 in force.
+            shown_ = console.text()
+            welcome = MENU not in shown_ or shown_.startswith(
+                "Üdvözlöm a huszonegyes játékban!")
+            rc, ok = case(console)
+            good = welcome and ok and rc is not None and (
+                rc_expected is None or rc == rc_expected)
+            detail = f"exit code {rc:#x}" if rc is not None else "no report"
+            if not welcome:
+                detail += ", the welcome line not in code page 1250"
+        except AssertionError as e:
+            good, detail = False, str(e)
+        print(("ok     " if good else "FAILED ") + name + ": " + detail)
+        if not good and "console" in locals():
+            print(repr(console.text()))
+        failed += not good
+    good, seconds = hang_up()
+    print(("ok     " if good else "FAILED ") +
+          f"HangUpWithSighupIgnored: ended after {seconds:.1f} s")
+    failed += not good
+    total = len(CASES) + 1
+    print(f"{total - failed} passed, {failed} failed")
+    shutil.rmtree(WORK, ignore_errors=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
