@@ -1,40 +1,27 @@
-# Install rules and the Debian package. A packager passes
-# CMAKE_INSTALL_BINDIR=games, as Debian's policy wants for games.
+# Install rules and the packages: the Debian package, and on Windows a ZIP
+# download. Both are reproducible (cmake/reproducible.cmake) and come with a
+# SHA256SUMS file beside them.
 include(GNUInstallDirs)
 
-install(TARGETS huszonegy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# Manual pages and Debian's documents are installed compressed, reproducibly.
-find_program(GZIP gzip REQUIRED)
-set(gzipped)
-foreach(doc huszonegy.6 changelog)
-  add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/${doc}.gz
-    COMMAND ${GZIP} -9nc ${CMAKE_SOURCE_DIR}/doc/${doc} > ${CMAKE_BINARY_DIR}/${doc}.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/doc/${doc}
-    VERBATIM)
-  list(APPEND gzipped ${CMAKE_BINARY_DIR}/${doc}.gz)
-endforeach()
-add_custom_target(docs ALL DEPENDS ${gzipped})
-
-install(FILES ${CMAKE_BINARY_DIR}/huszonegy.6.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES doc/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_BINARY_DIR}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME huszonegy)
 set(CPACK_PACKAGE_VENDOR "the huszonegy developers")
 set(CPACK_PACKAGE_CONTACT "huszonegy developers <huszonegy@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "twenty-one card game in Hungarian")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Huszonegy is a console game of twenty-one with the 32-card Hungarian-suited
-deck, played against the computer as the banker. Every question is answered
-with a single key press.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+# Directories as 0755, whatever the umask of the one who builds.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+configure_file(cmake/cpack-config.cmake.in
+               ${CMAKE_BINARY_DIR}/cpack-config.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/cpack-config.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/checksums.cmake)
+
+if(WIN32)
+  include(cmake/package-windows.cmake)
+else()
+  include(cmake/package-debian.cmake)
+endif()
 include(CPack)
