@@ -24,7 +24,7 @@ void BM_Session(benchmark::State& state) {
   // The text goes where the real game's goes, to a descriptor: a string
   // that grew with the session would time the cache, not the game.
   const int semmi = open("/dev/null", O_WRONLY);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     jatek j;
     j.sors.sor = lapok;
     j.kon.bemenet = &billentyuk;

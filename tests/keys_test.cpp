@@ -8,6 +8,7 @@ namespace {
 
 struct kulcs {
   const char* nev;
+  // cppcheck-suppress unusedStructMember ; read through GetParam()
   std::string kodok;
 };
 

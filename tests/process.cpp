@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,14 @@ std::vector<std::string> kornyezet(std::vector<std::string> env) {
     }
   }
   return env;
+}
+
+std::vector<char*> envp_of(const std::vector<std::string>& env) {
+  std::vector<char*> envp(env.size() + 1, nullptr);
+  std::transform(
+      env.begin(), env.end(), envp.begin(),
+      [](const std::string& e) { return const_cast<char*>(e.c_str()); });
+  return envp;
 }
 
 namespace {
@@ -76,7 +85,7 @@ void nem_blokkolo(int fd) {
 }
 
 // The keys come late, one at a time: the game must wait for each.
-void kesve_ir(int fd, std::string billentyuk) {
+void kesve_ir(int fd, const std::string& billentyuk) {
   for (const char c : billentyuk) {
     std::this_thread::sleep_for(milliseconds(100));
     if (write(fd, &c, 1) != 1) break;
@@ -106,9 +115,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   if (lassu) nem_blokkolo(ki[1]);
 
   const std::vector<std::string> env = kornyezet(i.env);
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
+  std::vector<char*> envp = envp_of(env);
 
   const auto kezdet = ora::now();
   const pid_t pid = fork();

@@ -37,6 +37,9 @@ const char* jatekfajl();
 // a fixed clock (faketime's LD_PRELOAD and FAKETIME variables) passed on.
 std::vector<std::string> kornyezet(std::vector<std::string> env);
 
+// The environment as execve takes it: pointers into `env`, then null.
+std::vector<char*> envp_of(const std::vector<std::string>& env);
+
 // Runs the game once; a game still running after `limit` is killed.
 folyamat futtat(const inditas& i,
                 std::chrono::milliseconds limit = std::chrono::seconds(5));

@@ -137,9 +137,7 @@ terminal indit(const beallitas& b) {
   }
   const std::vector<std::string> env =
       kornyezet({std::string("LC_ALL=") + b.locale});
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
+  std::vector<char*> envp = envp_of(env);
   t.shell = fork();
   if (t.shell == 0) {
     close(t.master);

@@ -251,6 +251,7 @@ TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
 // the modes given back at the end are the user's, never the shell's.
 struct munka {
   const char* nev;
+  // cppcheck-suppress unusedStructMember ; read through GetParam()
   void (*lepesek)(terminal& t);
 };
 
@@ -423,6 +424,7 @@ namespace {
 
 struct kulcs {
   const char* nev;
+  // cppcheck-suppress unusedStructMember ; read through GetParam()
   std::string kodok;
 };
 

@@ -72,9 +72,12 @@ bool utf8_nev(std::string_view nev) {
     kod = nev.substr(pont + 1);
     kod = kod.substr(0, kod.find('@'));
   }
-  std::string kis;
-  for (const char c : kod) {
-    kis.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-  }
-  return kis == "utf-8" || kis == "utf8";
+  const auto azonos = [kod](std::string_view kisbetus) {
+    return kod.size() == kisbetus.size() &&
+           std::equal(kod.begin(), kod.end(), kisbetus.begin(),
+                      [](char c, char k) {
+                        return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == k;
+                      });
+  };
+  return azonos("utf-8") || azonos("utf8");
 }

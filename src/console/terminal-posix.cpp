@@ -109,19 +109,20 @@ void megallas(int jel) {
   errno = hiba;
 }
 
+// Whether our key mode is in force: nobody changed the modes meanwhile.
+bool kulcsmodban() {
+  termios most;
+  return bekapcsolva != 0 && tcgetattr(STDIN_FILENO, &most) == 0 &&
+         azonos(most, kulcs);
+}
+
 // Continued, after our own stop or after one we never saw (SIGSTOP). In
 // the foreground the user may have changed the modes meanwhile, so they are
 // read again; in the background they are the shell's, and wait.
 void folytatas(int) {
   const int hiba = errno;
   if (aktiv != 0) {
-    termios most;
-    if (!elol()) {
-      bekapcsolva = 0;
-    } else if (bekapcsolva != 0 &&
-               (tcgetattr(STDIN_FILENO, &most) != 0 || !azonos(most, kulcs))) {
-      bekapcsolva = 0;
-    }
+    if (!elol() || !kulcsmodban()) bekapcsolva = 0;
     atvesz();
   }
   errno = hiba;
