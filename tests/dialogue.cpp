@@ -37,3 +37,9 @@ std::string osszegek(int bankar, int jatekos) {
   return "az én kártyáim értéke: " + std::to_string(bankar) +
          ", az öné pedig " + std::to_string(jatekos) + "\n";
 }
+
+std::string tobbszor(std::string_view s, std::size_t n) {
+  std::string ki;
+  for (std::size_t i = 0; i < n; ++i) ki += s;
+  return ki;
+}

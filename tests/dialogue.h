@@ -61,5 +61,7 @@ inline constexpr std::string_view mindketten =
 std::string elso(std::string_view nev, int ertek);
 std::string kapott(std::string_view nev, int ertek, int ossz);
 std::string bankare(std::string_view nev, int ertek, int ossz);
+// The text n times over.
+std::string tobbszor(std::string_view s, std::size_t n);
 // The totals line, the banker's first.
 std::string osszegek(int bankar, int jatekos);

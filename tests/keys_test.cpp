@@ -14,12 +14,6 @@ struct kulcs {
 
 void PrintTo(const kulcs& k, std::ostream* os) { *os << k.nev; }
 
-std::string tobbszor(std::string_view s, std::size_t n) {
-  std::string ki;
-  for (std::size_t i = 0; i < n; ++i) ki += s;
-  return ki;
-}
-
 class MultiCodeKeys : public testing::TestWithParam<kulcs> {};
 
 // In the menu: the menu once more for every code, and then "n" still quits.

@@ -432,12 +432,6 @@ void PrintTo(const kulcs& k, std::ostream* os) { *os << k.nev; }
 
 struct TerminalKeys : Terminal, testing::WithParamInterface<kulcs> {};
 
-std::string tobbszor(std::string_view s, std::size_t n) {
-  std::string ki;
-  for (std::size_t i = 0; i < n; ++i) ki += s;
-  return ki;
-}
-
 // A key that sends several codes, typed on the terminal, answers nothing
 // in the menu and in a round; every code writes the question once more.
 TEST_P(TerminalKeys, AnswerNothingInTheMenuAndInARound) {
