@@ -1,97 +1,19 @@
+// Reading, typing and watching the game on its pseudo-terminal.
 #include "pty.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
-
-#include "process.h"
-
-namespace {
-
-void teljes_ir(int fd, const void* p, std::size_t n) {
-  if (write(fd, p, n) != static_cast<ssize_t>(n)) _exit(126);
-}
-
-// The stand-in shell. Only async-signal-safe calls from here on.
-[[noreturn]] void shell(int slave, int hir, int par, int ki, char* const* envp,
-                        const beallitas& b) {
-  setsid();
-  const bool vezeto = b.mod == inditasmod::vezeto;
-  if (!vezeto) ioctl(slave, TIOCSCTTY, 0);
-  signal(SIGTTOU, SIG_IGN);  // to hand the terminal to the game
-  signal(SIGHUP, SIG_IGN);   // to outlive a hang-up and report it
-  termios felhasznalo;
-  tcgetattr(slave, &felhasznalo);
-  termios munka = felhasznalo;  // the job's modes, to give back on `fg`
-  const termios sajat = shellmodok(felhasznalo);
-  if (b.mod == inditasmod::hatterben) tcsetattr(slave, TCSADRAIN, &sajat);
-  const pid_t jatek = fork();
-  if (jatek == 0) {
-    if (vezeto) {
-      setsid();
-      ioctl(slave, TIOCSCTTY, 0);
-    } else {
-      setpgid(0, 0);
-      if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, getpid());
-    }
-    for (const int jel : {SIGTTOU, SIGHUP, SIGPIPE}) signal(jel, SIG_DFL);
-    if (b.sighup_ignored) signal(SIGHUP, SIG_IGN);
-    dup2(slave, 0);
-    dup2(ki >= 0 ? ki : slave, 1);
-    dup2(slave, 2);
-    // The flag belongs to the open file description: the test's `slave`
-    // shares it, and so can see whether the game left it alone.
-    if (b.nem_blokkolo) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
-    for (int fd = 3; fd < 64; ++fd) close(fd);
-    const rlimit nincs = {0, 0};
-    setrlimit(RLIMIT_CORE, &nincs);  // SIGQUIT leaves no core file
-    const char* const argv[] = {jatekfajl(), nullptr};
-    execve(jatekfajl(), const_cast<char* const*>(argv), envp);
-    _exit(127);
-  }
-  if (!vezeto) setpgid(jatek, jatek);
-  if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, jatek);
-  teljes_ir(hir, &jatek, sizeof jatek);
-  for (;;) {
-    pollfd p = {par, POLLIN, 0};
-    if (par >= 0 && poll(&p, 1, 5) > 0) {
-      char c = 0;
-      if (read(par, &c, 1) != 1) {
-        par = -1;
-      } else if (c == 'h') {  // the shell takes the terminal
-        tcgetattr(slave, &munka);
-        tcsetpgrp(slave, getpgrp());
-        tcsetattr(slave, TCSADRAIN, &sajat);
-      } else if (c == 'f') {  // `fg`
-        tcsetattr(slave, TCSADRAIN, &munka);
-        tcsetpgrp(slave, jatek);
-        kill(-jatek, SIGCONT);
-      }
-    } else if (par < 0) {
-      usleep(5000);
-    }
-    int st = 0;
-    const pid_t r = waitpid(jatek, &st, WNOHANG | WUNTRACED | WCONTINUED);
-    if (r == 0) continue;
-    if (r != jatek) _exit(1);
-    teljes_ir(hir, &st, sizeof st);
-    if (WIFEXITED(st) || WIFSIGNALED(st)) _exit(0);
-  }
-}
 
 bool olvashato(int fd, std::chrono::milliseconds limit) {
   pollfd p = {fd, POLLIN, 0};
   return poll(&p, 1, static_cast<int>(limit.count())) > 0;
 }
+
+namespace {
 
 // Reads what is there, less the \r that output processing adds.
 bool beolvas(terminal& t) {
@@ -105,59 +27,6 @@ bool beolvas(terminal& t) {
 }
 
 }  // namespace
-
-termios shellmodok(const termios& felhasznalo) {
-  termios m = felhasznalo;
-  m.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  m.c_iflag |= INLCR;
-  m.c_cc[VSUSP] = _POSIX_VDISABLE;
-  m.c_cc[VQUIT] = _POSIX_VDISABLE;
-  m.c_cc[VLNEXT] = _POSIX_VDISABLE;
-  return m;
-}
-
-terminal indit(const beallitas& b) {
-  terminal t;
-  const bool csobe = b.csobe;
-  if (openpty(&t.master, &t.slave, nullptr, nullptr, nullptr) != 0) {
-    std::abort();
-  }
-  if (b.eof_nelkul) {
-    termios m;
-    tcgetattr(t.slave, &m);
-    m.c_cc[VEOF] = _POSIX_VDISABLE;
-    tcsetattr(t.slave, TCSANOW, &m);
-  }
-  tcgetattr(t.slave, &t.elotte);
-  int hir[2];
-  int par[2];
-  int ki[2] = {-1, -1};
-  if (pipe(hir) != 0 || pipe(par) != 0 || (csobe && pipe(ki) != 0)) {
-    std::abort();
-  }
-  const std::vector<std::string> env =
-      kornyezet({std::string("LC_ALL=") + b.locale});
-  std::vector<char*> envp = envp_of(env);
-  t.shell = fork();
-  if (t.shell == 0) {
-    close(t.master);
-    close(hir[0]);
-    close(par[1]);
-    if (csobe) close(ki[0]);  // the test is the only reader
-    shell(t.slave, hir[1], par[0], ki[1], envp.data(), b);
-  }
-  close(hir[1]);
-  close(par[0]);
-  t.parancs = par[1];
-  if (csobe) close(ki[1]);
-  t.cso = ki[0];
-  t.hirek = hir[0];
-  if (!olvashato(t.hirek, std::chrono::seconds(3)) ||
-      read(t.hirek, &t.jatek, sizeof t.jatek) != sizeof t.jatek) {
-    std::abort();
-  }
-  return t;
-}
 
 bool megvarja(terminal& t, const std::string& szoveg,
               std::chrono::milliseconds limit) {
@@ -208,18 +77,6 @@ std::string maradek(const terminal& t) {
   return ki;
 }
 
-namespace {
-
-void mondja(terminal& t, char c) {
-  if (write(t.parancs, &c, 1) != 1) std::abort();
-}
-
-}  // namespace
-
-void elvesz(terminal& t) { mondja(t, 'h'); }
-
-void visszaad(terminal& t) { mondja(t, 'f'); }
-
 void gepel(terminal& t, const std::string& bajtok) {
   if (write(t.master, bajtok.data(), bajtok.size()) !=
       static_cast<ssize_t>(bajtok.size())) {
@@ -254,13 +111,4 @@ bool egyformak(const termios& a, const termios& b) {
          std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
          cfgetispeed(&a) == cfgetispeed(&b) &&
          cfgetospeed(&a) == cfgetospeed(&b);
-}
-
-void lezar(terminal& t) {
-  if (t.jatek > 0 && !t.vege) kill(t.jatek, SIGKILL);
-  if (t.shell > 0) waitpid(t.shell, nullptr, 0);
-  for (const int fd : {t.master, t.slave, t.hirek, t.parancs, t.cso}) {
-    if (fd >= 0) close(fd);
-  }
-  t = terminal{};
 }

@@ -60,6 +60,9 @@ void elvesz(terminal& t);
 // `fg` does.
 void visszaad(terminal& t);
 
+// Whether the descriptor has something to read within the limit.
+bool olvashato(int fd, std::chrono::milliseconds limit);
+
 // Reads the game's output until `szoveg` has appeared; false on timeout.
 bool megvarja(terminal& t, const std::string& szoveg,
               std::chrono::milliseconds limit = std::chrono::seconds(3));

@@ -1,0 +1,70 @@
+// What the tests of the game on a pseudo-terminal share.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "dialogue.h"
+#include "pty.h"
+
+using std::chrono::milliseconds;
+using std::chrono_literals::operator""ms;
+
+inline const std::string invitation_end = "nyomja meg az n betüt!\n";
+
+inline bool kulcsmodban(const terminal& t) {
+  const termios m = modok(t);
+  return (m.c_lflag & (ICANON | ECHO)) == 0;
+}
+
+// Key mode comes and goes asynchronously: wait for it a little.
+inline bool kulcsmodra_var(const terminal& t, bool kell) {
+  for (int n = 0; n < 200; ++n) {
+    if (kulcsmodban(t) == kell) return true;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return false;
+}
+
+inline std::string menu_utan() {
+  return std::string(udvozlet) + std::string(menuszoveg);
+}
+
+struct Terminal : testing::Test {
+  terminal t;
+  void TearDown() override { lezar(t); }
+};
+
+// Waits for the next change of state and checks it.
+inline void valtozas(terminal& t, bool megallt, int jel = 0) {
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st)) << (megallt ? "no stop" : "no continue");
+  if (megallt) {
+    ASSERT_TRUE(WIFSTOPPED(st)) << st;
+    EXPECT_EQ(WSTOPSIG(st), jel);
+  } else {
+    ASSERT_TRUE(WIFCONTINUED(st)) << st;
+  }
+}
+
+// The modes come asynchronously too.
+inline bool modokra_var(const terminal& t, const termios& m) {
+  for (int n = 0; n < 200; ++n) {
+    if (egyformak(modok(t), m)) return true;
+    std::this_thread::sleep_for(5ms);
+  }
+  return false;
+}
+
+// The user's modes with key mode on.
+inline termios kulcsmod(const termios& m) {
+  termios k = m;
+  k.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  k.c_cc[VMIN] = 1;
+  k.c_cc[VTIME] = 0;
+  return k;
+}
