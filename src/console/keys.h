@@ -1,6 +1,7 @@
-// Key presses that send several codes: an escape sequence, a UTF-8 letter,
-// or, on the Windows console, a prefix code and a second code. Every code
-// is still one key press, but only the first can answer a question.
+// Key presses that send several codes: an escape sequence or a UTF-8
+// letter, told by the bytes alone and by whether they came together. Every
+// code is still one key press, but only the first can answer a question.
+// (The Windows console frames its prefix codes itself: see terminal.h.)
 #pragma once
 
 // How far the current key press has come: what its codes so far still
