@@ -26,8 +26,7 @@ install(FILES doc/lintian-overrides
 
 if(HUSZONEGY_DPKG_BUILDFLAGS)
   # Stripped as dh_strip leaves a packaged binary: no .comment and no .note.
-  find_program(STRIP_PROGRAM NAMES ${CMAKE_STRIP} strip REQUIRED)
-  install(CODE "execute_process(COMMAND ${STRIP_PROGRAM}
+  install(CODE "execute_process(COMMAND ${CMAKE_STRIP}
       --remove-section=.comment --remove-section=.note --strip-unneeded
       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/huszonegy\"
       COMMAND_ERROR_IS_FATAL ANY)")

@@ -29,9 +29,9 @@ function(changelog_epoch out)
   math(EXPR doe "${yoe} * 365 + ${yoe} / 4 - ${yoe} / 100 + ${doy}")
   math(EXPR napok "${korszak} * 146097 + ${doe} - 719468")
   math(EXPR eltolas "${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60")
-  math(EXPR mp
+  math(EXPR masodperc
        "${napok} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6} ${CMAKE_MATCH_7}-1 * ${eltolas}")
-  set(${out} ${mp} PARENT_SCOPE)
+  set(${out} ${masodperc} PARENT_SCOPE)
 endfunction()
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})

@@ -63,19 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MultiCodeKeys, ACodeThatCannotContinueIsAKeyOfItsOwn) {
   struct eset {
     const char* nev;
-    std::string billentyuk;
-    int jatszott;  // whether the "k" started a game
+    std::string billentyuk;  // then "k", which must start a game
   };
   for (const eset& e : {
-           eset{"after a UTF-8 lead byte", "\xC3k", 1},
-           eset{"after a CSI's parameters", "\x1b[1\x01k", 1},
-           eset{"after a whole CSI", "\x1b[Ak", 1},
-           eset{"after a whole SS3", "\x1bOSk", 1},
-           eset{"a stray continuation byte", "\xA9k", 1},
+           eset{"after a UTF-8 lead byte", "\xC3"},
+           eset{"after a CSI's parameters", "\x1b[1\x01"},
+           eset{"after a whole CSI", "\x1b[A"},
+           eset{"after a whole SS3", "\x1bOS"},
+           eset{"a stray continuation byte", "\xA9"},
        }) {
     SCOPED_TRACE(e.nev);
-    const lefutas l = lefuttat(e.billentyuk + "nx", {lap(piros, asz)});
-    EXPECT_EQ(l.j.jatszott, e.jatszott);
+    const lefutas l = lefuttat(e.billentyuk + "knx", {lap(piros, asz)});
+    EXPECT_EQ(l.j.jatszott, 1);
   }
 }
 

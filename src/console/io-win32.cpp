@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <climits>
-#include <cstdio>
 
 #include "console/terminal-win32.h"
 #include "console/terminal.h"

@@ -170,6 +170,7 @@ void terminal_restore() {
 
 bool terminal_before_key() {
   if (aktiv == 0) return false;
+  if (bekapcsolva != 0) return true;  // the common case: no system call
   // Not while a stop or a continue is being handled: they take it too.
   sigset_t jelek, regi;
   sigemptyset(&jelek);

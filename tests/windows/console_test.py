@@ -22,7 +22,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from console_host import (AGAIN, CTRL_C_EXIT, DISQUALIFIED, ENV, MENU,
-                          QUESTION, TALLY_END, WINE, WORK, Console)
+                          QUESTION, TALLY_END, WINE, WORK, Console, shown)
 import console_host
 
 GAME, DRIVER = map(os.path.abspath, sys.argv[1:3])
@@ -60,8 +60,12 @@ def ctrl_c_event(c):
 
 
 # `huszonegy.exe > file` at a console: the keys still come from the console.
+# The file gets the Windows-1250 bytes of a redirected run.
 def ctrl_c_event_output_to_a_file(c):
-    return c.finish(), "Kérem" not in c.dialogue()
+    rc = c.finish()
+    with open(os.path.join(WORK, "driver-output.txt"), "rb") as f:
+        written = shown(f.read().decode("cp1250"))
+    return rc, "Kérem" not in c.dialogue() and written == piped("")
 
 
 # On a code page 437 console these would fold to n, s and k.
@@ -127,9 +131,9 @@ def a_whole_run(c):
     c.type("x")
     rc = c.finish()
     text = c.dialogue()
+    ended = "Nos akkor" in text or DISQUALIFIED in text
     undecided = "de mivel én sem" in text or DISQUALIFIED in text
-    return rc, (rc == (1 if undecided else 0) and "Nos akkor" in text
-                or DISQUALIFIED in text)
+    return rc, ended and rc == (1 if undecided else 0)
 
 
 CASES = [
