@@ -117,6 +117,12 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   const std::vector<std::string> env = kornyezet(i.env);
   std::vector<char*> envp = envp_of(env);
 
+  // Gone before the game starts, whichever side the system runs first.
+  if (i.ki == kimenet::elhagyott) {
+    close(ki[0]);
+    ki[0] = -1;
+  }
+
   const auto kezdet = ora::now();
   const pid_t pid = fork();
   if (pid == 0) gyerek(i, envp.data(), be[0], ki[1], hiba[1]);
@@ -125,10 +131,6 @@ folyamat futtat(const inditas& i, milliseconds limit) {
     iro = std::thread(kesve_ir, be[1], i.billentyuk);
   close(ki[1]);
   close(hiba[1]);
-  if (i.ki == kimenet::elhagyott) {
-    close(ki[0]);
-    ki[0] = -1;
-  }
 
   folyamat e;
   if (lassu) std::this_thread::sleep_for(milliseconds(300));  // let it fill

@@ -21,6 +21,15 @@ enum class inditasmod {
               // no job-control shell above it
 };
 
+// The PID namespace that the game runs in, as containers and sandboxes run
+// it. The process groups of the shell's namespace read as 0 inside.
+enum class nevter {
+  nincs,    // none: the game itself is the shell's job
+  unshare,  // `unshare --pid --fork --mount-proc`: the game is PID 1, as
+            // in `docker run -it`; as session leader through `setsid -c`
+  bwrap,    // `bwrap --unshare-pid`, as Flatpak's sandbox: not PID 1
+};
+
 struct beallitas {
   const char* locale = "C.UTF-8";
   bool sighup_ignored = false;  // as under nohup
@@ -28,6 +37,7 @@ struct beallitas {
   bool nem_blokkolo = false;    // the terminal handed over with O_NONBLOCK
   bool eof_nelkul = false;      // `stty eof undef`
   inditasmod mod = inditasmod::eloterben;
+  nevter ns = nevter::nincs;
 };
 
 struct terminal {
@@ -36,11 +46,12 @@ struct terminal {
   int hirek = -1;    // the stand-in shell's reports: wait statuses
   int parancs = -1;  // the test's words to the stand-in shell
   pid_t shell = -1;
-  pid_t jatek = -1;    // the game
+  pid_t jatek = -1;    // the shell's job: the game, or its wrapper
   std::string latott;  // all that the game wrote, without the \r of ONLCR
   int cso = -1;        // with `csobe`: the read end of the game's output
   termios elotte{};    // the modes before the game started
   bool vege = false;   // the game has ended and been reaped
+  nevter ns = nevter::nincs;
 };
 
 // Starts the game; the terminal has the modes that openpty gives.
@@ -88,6 +99,21 @@ termios modok(const terminal& t);
 
 // Whether two sets of modes are the same in every field.
 bool egyformak(const termios& a, const termios& b);
+
+// Whether the namespace can be made here (root, namespaces allowed, the
+// tool installed); if not, why not.
+bool nevter_van(nevter ns, std::string& miert);
+
+// The game's own process under the shell's job: the job itself, or the
+// child of unshare's wrapper, waited for until it has started.
+pid_t jatekos(const terminal& t);
+
+// The child of the process, waited for until it has started; -1 if none
+// starts within three seconds.
+pid_t gyereke(pid_t szulo);
+
+// The processor time that the process has used so far.
+std::chrono::milliseconds processzorido(pid_t pid);
 
 // Ends whatever is still running and closes everything.
 void lezar(terminal& t);

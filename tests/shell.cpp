@@ -36,10 +36,10 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
   if (b.mod == inditasmod::hatterben) tcsetattr(slave, TCSADRAIN, &sajat);
   const pid_t jatek = fork();
   if (jatek == 0) {
-    if (vezeto) {
+    if (vezeto && b.ns == nevter::nincs) {
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
-    } else {
+    } else if (!vezeto) {
       setpgid(0, 0);
       if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, getpid());
     }
@@ -54,8 +54,21 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
     for (int fd = 3; fd < 64; ++fd) close(fd);
     const rlimit nincs = {0, 0};
     setrlimit(RLIMIT_CORE, &nincs);  // SIGQUIT leaves no core file
-    const char* const argv[] = {jatekfajl(), nullptr};
-    execve(jatekfajl(), const_cast<char* const*>(argv), envp);
+    const char* const egyedul[] = {jatekfajl(), nullptr};
+    const char* const pid1[] = {"/usr/bin/unshare", "--pid",     "--fork",
+                                "--mount-proc",     jatekfajl(), nullptr};
+    // setsid -c makes the game its terminal's session leader inside.
+    const char* const pid1_vezeto[] = {
+        "/usr/bin/unshare", "--pid",  "--fork",    "--mount-proc",
+        "/usr/bin/setsid",  "--ctty", jatekfajl(), nullptr};
+    const char* const homokozo[] = {
+        "/usr/bin/bwrap", "--dev-bind", "/",         "/",    "--unshare-pid",
+        "--proc",         "/proc",      jatekfajl(), nullptr};
+    const char* const* argv = b.ns == nevter::bwrap   ? homokozo
+                              : b.ns == nevter::nincs ? egyedul
+                              : vezeto                ? pid1_vezeto
+                                                      : pid1;
+    execve(argv[0], const_cast<char* const*>(argv), envp);
     _exit(127);
   }
   if (!vezeto) setpgid(jatek, jatek);
@@ -135,6 +148,7 @@ terminal indit(const beallitas& b) {
   t.parancs = par[1];
   if (csobe) close(ki[1]);
   t.cso = ki[0];
+  t.ns = b.ns;
   t.hirek = hir[0];
   if (!olvashato(t.hirek, std::chrono::seconds(3)) ||
       read(t.hirek, &t.jatek, sizeof t.jatek) != sizeof t.jatek) {

@@ -136,7 +136,14 @@ TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
   ASSERT_TRUE(allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_EQ(eddig + t.latott, lefuttat("ssnx").szoveg + "\n");
+  // The terminal checks ECHO for Ctrl-Z's own echo only after it has sent
+  // the signal, and so races with the handler that gives the user's modes
+  // (echo on) back: the echo `^Z` may come or not, and is the terminal's.
+  std::string latott = eddig + t.latott;
+  for (std::size_t p; (p = latott.find("^Z")) != std::string::npos;) {
+    latott.erase(p, 2);
+  }
+  EXPECT_EQ(latott, lefuttat("ssnx").szoveg + "\n");
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 

@@ -2,7 +2,7 @@
 // processing and the signal keys stay as the user has them. The modes found
 // are given back on every way out: a return from main or exit (atexit), an
 // uncaught exception (terminate handler), and the signals that end or stop
-// the process (handlers that do only async-signal-safe work).
+// the process (signals-posix.cpp).
 //
 // The modes are the user's only when read while the game is in the
 // foreground: in the background the terminal belongs to the shell, whose
@@ -14,22 +14,21 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <initializer_list>
 
 #include "console/terminal.h"
+
+volatile sig_atomic_t aktiv = 0;
+volatile sig_atomic_t bekapcsolva = 0;
 
 namespace {
 
 termios eredeti;                        // the modes as the user had them
 termios kulcs;                          // our key mode
 volatile sig_atomic_t van_eredeti = 0;  // `eredeti` has been read
-volatile sig_atomic_t bekapcsolva = 0;  // key mode is in force now
-volatile sig_atomic_t aktiv = 0;  // between the start and the final restore
 
 // Field by field: the struct may hold padding that memcmp would compare.
 bool azonos(const termios& a, const termios& b) {
@@ -40,14 +39,15 @@ bool azonos(const termios& a, const termios& b) {
          cfgetospeed(&a) == cfgetospeed(&b);
 }
 
-// Whether the game's process group owns the terminal. A terminal that is
-// not the controlling one has no foreground: it is ours.
-bool elol() {
-  const pid_t csoport = tcgetpgrp(STDIN_FILENO);
-  return csoport < 0 || csoport == getpgrp();
+// An uncaught exception: abort, as the default handler would, but with
+// the terminal given back first.
+void befejez() {
+  terminal_restore();
+  std::abort();
 }
 
-// Key mode on, from the user's modes read now, in the foreground only.
+}  // namespace
+
 // Our own key mode still in force means nobody changed the modes.
 void atvesz() {
   if (aktiv == 0 || bekapcsolva != 0 || !elol()) return;
@@ -71,95 +71,26 @@ void visszaad() {
   if (elol()) tcsetattr(STDIN_FILENO, TCSADRAIN, &eredeti);
 }
 
-void kezel(int jel, void (*kezelo)(int)) {
-  struct sigaction uj {};
-  uj.sa_handler = kezelo;
-  sigemptyset(&uj.sa_mask);
-  uj.sa_flags = SA_RESTART;  // a key read goes on after the handler
-  sigaction(jel, &uj, nullptr);
-}
-
-// Takes the signal's default action now. The signal is blocked while its
-// handler runs, so it is unblocked first; raise then acts at once.
-void alapon(int jel) {
-  kezel(jel, SIG_DFL);
-  sigset_t s;
-  sigemptyset(&s);
-  sigaddset(&s, jel);
-  sigprocmask(SIG_UNBLOCK, &s, nullptr);
-  raise(jel);
-}
-
-// Ends the process by the signal, so that the parent sees which one.
-void halalos(int jel) {
-  terminal_restore();
-  alapon(jel);
-}
-
-// Ctrl-Z: the terminal back to the user, then stop for real. The system
-// discards the stop where no shell could continue the game (its process
-// group is orphaned, as under `tmux new-session huszonegy`): then key mode
-// comes back here, at once.
-void megallas(int jel) {
-  const int hiba = errno;
-  visszaad();
-  alapon(jel);
-  kezel(jel, megallas);
-  atvesz();
-  errno = hiba;
-}
-
-// Whether our key mode is in force: nobody changed the modes meanwhile.
 bool kulcsmodban() {
   termios most;
   return bekapcsolva != 0 && tcgetattr(STDIN_FILENO, &most) == 0 &&
          azonos(most, kulcs);
 }
 
-// Continued, after our own stop or after one we never saw (SIGSTOP). In
-// the foreground the user may have changed the modes meanwhile, so they are
-// read again; in the background they are the shell's, and wait.
-void folytatas(int) {
-  const int hiba = errno;
-  if (aktiv != 0) {
-    if (!elol() || !kulcsmodban()) bekapcsolva = 0;
-    atvesz();
-  }
-  errno = hiba;
-}
-
-void elkap(int jel, void (*kezelo)(int)) {
-  struct sigaction regi {};
-  sigaction(jel, nullptr, &regi);
-  if (regi.sa_handler == SIG_IGN) return;  // ignored (nohup): stays so
-  kezel(jel, kezelo);
-}
-
-// An uncaught exception: abort, as the default handler would, but with
-// the terminal given back first.
-void befejez() {
-  terminal_restore();
-  std::abort();
-}
-
-}  // namespace
-
 void terminal_start() {
   static bool kesz = false;
-  if (kesz || !isatty(STDIN_FILENO)) return;
+  if (kesz) return;
   kesz = true;
-  aktiv = 1;
-  std::atexit(terminal_restore);
-  std::set_terminate(befejez);
-  // Every signal whose default ends the process without a crash; SIGPIPE
-  // too, for a terminal game whose output goes to a reader that has gone.
-  for (const int jel :
-       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
-        SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF}) {
-    elkap(jel, halalos);
+  const bool terminalon = isatty(STDIN_FILENO) != 0;
+  // With piped keys there is no terminal to give back, and the defaults
+  // end the game, except as PID 1.
+  if (!terminalon && !elso()) return;
+  if (terminalon) {
+    aktiv = 1;
+    std::atexit(terminal_restore);
+    std::set_terminate(befejez);
   }
-  elkap(SIGTSTP, megallas);
-  elkap(SIGCONT, folytatas);
+  jelek(terminalon);
   atvesz();
 }
 
@@ -170,13 +101,20 @@ void terminal_restore() {
 
 bool terminal_before_key() {
   if (aktiv == 0) return false;
-  if (bekapcsolva != 0) return true;  // the common case: no system call
+  // The common case: no system call. PID 1 checks the foreground each
+  // time, since no stop holds it back in the background.
+  if (bekapcsolva != 0 && !elso()) return true;
   // Not while a stop or a continue is being handled: they take it too.
-  sigset_t jelek, regi;
+  sigset_t jelek;
+  sigset_t regi;
   sigemptyset(&jelek);
   sigaddset(&jelek, SIGTSTP);
   sigaddset(&jelek, SIGCONT);
   sigprocmask(SIG_BLOCK, &jelek, &regi);
+  if (elso()) {
+    elore_var(regi);
+    if (!kulcsmodban()) bekapcsolva = 0;  // changed while it waited
+  }
   atvesz();
   sigprocmask(SIG_SETMASK, &regi, nullptr);
   return true;

@@ -1,5 +1,7 @@
-// Between the POSIX terminal's modes and its key reads.
+// Between the POSIX terminal's modes, its signals and its key reads.
 #pragma once
+
+#include <csignal>
 
 // Before a key is read from standard input: key mode on again, if it was
 // given back and the game is in the foreground. False if standard input is
@@ -9,3 +11,24 @@ bool terminal_before_key();
 // Whether the byte is the terminal's end-of-file key (Ctrl-D unless stty
 // says otherwise); never where that key is disabled.
 bool terminal_is_eof(char c);
+
+// Key mode (terminal-posix.cpp).
+extern volatile sig_atomic_t aktiv;        // between start and final restore
+extern volatile sig_atomic_t bekapcsolva;  // key mode is in force now
+void atvesz();       // key mode on, from the modes read now; foreground only
+void visszaad();     // the user's modes back, in the foreground only
+bool kulcsmodban();  // our key mode is in force: nobody changed the modes
+
+// The foreground (foreground-posix.cpp).
+bool elol();  // whether the game's process group owns the terminal
+// Whether the game is PID 1 of a PID namespace (a container, unshare): the
+// system drops every signal whose action there is the default, the stops
+// of job control included.
+bool elso();
+// As PID 1, waits without reading until the game is in the foreground;
+// `varva` is the signal mask to wait with.
+void elore_var(const sigset_t& varva);
+
+// Installs the handlers of the signals that end, stop and continue the
+// game (signals-posix.cpp); `terminalon`: standard input is a terminal.
+void jelek(bool terminalon);

@@ -1,0 +1,77 @@
+// The game inside a PID namespace: whether one can be made here, which
+// process is the game, and how much processor time it has used.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "pty.h"
+
+bool nevter_van(nevter ns, std::string& miert) {
+  const char* parancs =
+      ns == nevter::unshare ? "/usr/bin/unshare --pid --fork --mount-proc true"
+      : ns == nevter::bwrap
+          ? "/usr/bin/bwrap --dev-bind / / --unshare-pid --proc /proc true"
+          : nullptr;
+  if (parancs == nullptr) return true;
+  if (std::system((std::string(parancs) + " >/dev/null 2>&1").c_str()) == 0) {
+    return true;
+  }
+  miert = std::string("`") + parancs +
+          "` fails here: not root, no such tool, or namespaces refused";
+  return false;
+}
+
+namespace {
+
+// The fields of /proc/PID/stat after the command's name, which may hold
+// spaces: the state is the first.
+std::istringstream stat_mezok(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string sor;
+  std::getline(f, sor);
+  const std::size_t zar = sor.rfind(')');
+  return std::istringstream(zar == std::string::npos ? std::string()
+                                                     : sor.substr(zar + 1));
+}
+
+pid_t szuloje(pid_t pid) {
+  std::istringstream m = stat_mezok(pid);
+  std::string allapot;
+  pid_t szulo = -1;
+  m >> allapot >> szulo;
+  return szulo;
+}
+
+}  // namespace
+
+pid_t jatekos(const terminal& t) {
+  return t.ns == nevter::unshare ? gyereke(t.jatek) : t.jatek;
+}
+
+pid_t gyereke(pid_t szulo) {
+  for (int n = 0; n < 600; ++n) {
+    for (const auto& e : std::filesystem::directory_iterator("/proc")) {
+      const std::string nev = e.path().filename();
+      if (nev.find_first_not_of("0123456789") != std::string::npos) continue;
+      const pid_t pid = std::stoi(nev);
+      if (szuloje(pid) == szulo) return pid;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return -1;
+}
+
+std::chrono::milliseconds processzorido(pid_t pid) {
+  std::istringstream m = stat_mezok(pid);
+  std::string mezo;
+  for (int n = 0; n < 11; ++n) m >> mezo;  // state to cmajflt
+  long long felhasznalo = 0;
+  long long rendszer = 0;
+  m >> felhasznalo >> rendszer;
+  const long tick = sysconf(_SC_CLK_TCK);
+  return std::chrono::milliseconds((felhasznalo + rendszer) * 1000 / tick);
+}

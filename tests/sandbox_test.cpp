@@ -1,0 +1,200 @@
+// The game in a PID namespace of its own, as containers and sandboxes run
+// it: as PID 1 (`docker run -it`, `unshare -pf`), whose default signal
+// actions the system drops, and under bwrap (Flatpak), where the process
+// groups of the shell's namespace read as 0.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "process.h"
+#include "terminal_fixture.h"
+
+namespace {
+
+#define NEVTER_KELL(ns)                                \
+  do {                                                 \
+    std::string miert;                                 \
+    if (!nevter_van(ns, miert)) GTEST_SKIP() << miert; \
+  } while (false)
+
+struct veg {
+  const char* nev;
+  int jel;
+  const char* gepelve;  // typed on the terminal; null: sent with kill
+};
+
+void PrintTo(const veg& v, std::ostream* os) { *os << v.nev; }
+
+struct Pid1Ends : Terminal, testing::WithParamInterface<veg> {};
+
+// docker run -it: PID 1 and its terminal's session leader. The signal ends
+// it at once, with the shell's status for it, and the modes given back.
+TEST_P(Pid1Ends, AtOnceWithTheShellsStatusAndTheModesRestored) {
+  NEVTER_KELL(nevter::unshare);
+  const veg& v = GetParam();
+  t = indit({.mod = inditasmod::vezeto, .ns = nevter::unshare});
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(kulcsmodra_var(t, true));
+  if (v.gepelve != nullptr) {
+    gepel(t, v.gepelve);
+  } else {
+    const pid_t jatek = jatekos(t);
+    ASSERT_GT(jatek, 0);
+    kill(jatek, v.jel);
+  }
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st, milliseconds(1000))) << "still running";
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(WEXITSTATUS(st), 128 + v.jel);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pid1Ends, Pid1Ends,
+                         testing::Values(veg{"Term", SIGTERM, nullptr},
+                                         veg{"Hup", SIGHUP, nullptr},
+                                         veg{"Quit", SIGQUIT, nullptr},
+                                         veg{"Alarm", SIGALRM, nullptr},
+                                         veg{"CtrlC", SIGINT, "\x03"},
+                                         veg{"QuitKey", SIGQUIT, "\x1c"}),
+                         [](const auto& info) {
+                           return std::string(info.param.nev);
+                         });
+
+// docker run -i, or `sleep 30 | unshare -pf huszonegy`: no terminal, and
+// the signal ends it all the same.
+TEST(Pid1Piped, SigtermEndsItAtOnce) {
+  NEVTER_KELL(nevter::unshare);
+  int be[2];
+  int ki[2];
+  ASSERT_EQ(pipe(be), 0);
+  ASSERT_EQ(pipe(ki), 0);
+  const std::vector<std::string> env = kornyezet({"LC_ALL=C"});
+  std::vector<char*> envp = envp_of(env);
+  const pid_t burok = fork();
+  if (burok == 0) {
+    dup2(be[0], 0);
+    dup2(ki[1], 1);
+    for (int fd = 3; fd < 64; ++fd) close(fd);
+    const char* const argv[] = {"/usr/bin/unshare", "--pid",     "--fork",
+                                "--mount-proc",     jatekfajl(), nullptr};
+    execve(argv[0], const_cast<char* const*>(argv), envp.data());
+    _exit(127);
+  }
+  close(be[0]);
+  close(ki[1]);
+  std::string latott;  // the menu: it waits for a key now
+  char buf[4096];
+  while (latott.find("n: kil") == std::string::npos) {
+    ASSERT_TRUE(olvashato(ki[0], std::chrono::seconds(3)));
+    const ssize_t n = read(ki[0], buf, sizeof buf);
+    ASSERT_GT(n, 0);
+    latott.append(buf, static_cast<std::size_t>(n));
+  }
+  const pid_t jatek = gyereke(burok);
+  ASSERT_GT(jatek, 0);
+  kill(jatek, SIGTERM);
+  // Its output closes when it ends.
+  if (!olvashato(ki[0], std::chrono::seconds(1))) {
+    ADD_FAILURE() << "still running";
+    kill(jatek, SIGKILL);
+  }
+  int st = 0;
+  ASSERT_EQ(waitpid(burok, &st, 0), burok);
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(WEXITSTATUS(st), 128 + SIGTERM);
+  close(be[1]);
+  close(ki[0]);
+}
+
+// While the shell holds the terminal, PID 1 neither spins, nor reads, nor
+// touches the modes; after `fg` the next key answers at once.
+void hatterben_var(terminal& t) {
+  const pid_t jatek = jatekos(t);
+  ASSERT_GT(jatek, 0);
+  const milliseconds elotte = processzorido(jatek);
+  gepel(t, "echo");  // typed at the shell's prompt
+  std::this_thread::sleep_for(500ms);
+  EXPECT_LT(processzorido(jatek) - elotte, 100ms) << "a busy loop";
+  EXPECT_EQ(maradek(t), "echo");
+  EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
+  visszaad(t);
+}
+
+struct munka {
+  const char* nev;
+  nevter ns;
+  // cppcheck-suppress unusedStructMember ; read through GetParam()
+  void (*lepesek)(terminal& t);
+};
+
+void PrintTo(const munka& m, std::ostream* os) { *os << m.nev; }
+
+struct SandboxJobs : Terminal, testing::WithParamInterface<munka> {};
+
+TEST_P(SandboxJobs, KeyModeFromTheUsersModesAfterFg) {
+  NEVTER_KELL(GetParam().ns);
+  GetParam().lepesek(t);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+  t.latott.clear();
+  gepel(t, "s");  // no Enter
+  EXPECT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  gepel(t, "nx");
+  int st = 0;
+  do {
+    ASSERT_TRUE(allapot(t, st));
+  } while (WIFCONTINUED(st) || WIFSTOPPED(st));
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SandboxJobs, SandboxJobs,
+    testing::Values(
+        // unshare -pf --mount-proc huszonegy &, then fg.
+        munka{"Pid1StartedInTheBackground", nevter::unshare,
+              [](terminal& t) {
+                t = indit(
+                    {.mod = inditasmod::hatterben, .ns = nevter::unshare});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                hatterben_var(t);
+              }},
+        // Ctrl-Z on PID 1 in the foreground: its wrapper stops, the shell
+        // takes the terminal, and later gives it back with fg.
+        munka{"Pid1CtrlZThenFg", nevter::unshare,
+              [](terminal& t) {
+                t = indit({.ns = nevter::unshare});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                gepel(t, "\x1a");
+                valtozas(t, true, SIGTSTP);
+                // It could not stop: key mode is back at once.
+                ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+                elvesz(t);
+                ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
+                hatterben_var(t);
+              }},
+        // docker run -it and Ctrl-Z: nothing could continue it, so it
+        // goes on, in key mode.
+        munka{"Pid1SessionLeaderCtrlZ", nevter::unshare,
+              [](terminal& t) {
+                t = indit({.mod = inditasmod::vezeto, .ns = nevter::unshare});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                gepel(t, "\x1a");
+              }},
+        // bwrap --unshare-pid huszonegy &, then fg, as from zsh: the
+        // modes at the start are the shell's, and are left alone.
+        munka{"BwrapStartedInTheBackground", nevter::bwrap,
+              [](terminal& t) {
+                t = indit({.mod = inditasmod::hatterben, .ns = nevter::bwrap});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                valtozas(t, true, SIGTTIN);
+                EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
+                visszaad(t);
+              }}),
+    [](const auto& info) { return std::string(info.param.nev); });
+
+}  // namespace
