@@ -40,9 +40,9 @@ std::istringstream stat_mezok(pid_t pid) {
 
 pid_t szuloje(pid_t pid) {
   std::istringstream m = stat_mezok(pid);
-  std::string allapot;
+  std::string betu;  // the state
   pid_t szulo = -1;
-  m >> allapot >> szulo;
+  m >> betu >> szulo;
   return szulo;
 }
 

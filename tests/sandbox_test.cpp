@@ -116,8 +116,8 @@ void hatterben_var(terminal& t) {
   ASSERT_GT(jatek, 0);
   const milliseconds elotte = processzorido(jatek);
   gepel(t, "echo");  // typed at the shell's prompt
-  std::this_thread::sleep_for(500ms);
-  EXPECT_LT(processzorido(jatek) - elotte, 100ms) << "a busy loop";
+  std::this_thread::sleep_for(milliseconds(500));
+  EXPECT_LT(processzorido(jatek) - elotte, milliseconds(100)) << "a busy loop";
   EXPECT_EQ(maradek(t), "echo");
   EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
   visszaad(t);
@@ -125,6 +125,7 @@ void hatterben_var(terminal& t) {
 
 struct munka {
   const char* nev;
+  // cppcheck-suppress unusedStructMember ; read through GetParam()
   nevter ns;
   // cppcheck-suppress unusedStructMember ; read through GetParam()
   void (*lepesek)(terminal& t);

@@ -105,12 +105,12 @@ bool terminal_before_key() {
   // time, since no stop holds it back in the background.
   if (bekapcsolva != 0 && !elso()) return true;
   // Not while a stop or a continue is being handled: they take it too.
-  sigset_t jelek;
+  sigset_t munka;
   sigset_t regi;
-  sigemptyset(&jelek);
-  sigaddset(&jelek, SIGTSTP);
-  sigaddset(&jelek, SIGCONT);
-  sigprocmask(SIG_BLOCK, &jelek, &regi);
+  sigemptyset(&munka);
+  sigaddset(&munka, SIGTSTP);
+  sigaddset(&munka, SIGCONT);
+  sigprocmask(SIG_BLOCK, &munka, &regi);
   if (elso()) {
     elore_var(regi);
     if (!kulcsmodban()) bekapcsolva = 0;  // changed while it waited
