@@ -1,8 +1,16 @@
-# Run by cpack after it has made the packages: SHA256SUMS beside them.
+# Run by cpack after it has made its packages: their lines in SHA256SUMS
+# beside them, which keeps the lines of the packages that other runs made.
+set(summak ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS)
 set(sorok "")
+if(EXISTS ${summak})
+  file(STRINGS ${summak} sorok)
+endif()
 foreach(csomag IN LISTS CPACK_PACKAGE_FILES)
   file(SHA256 ${csomag} ossz)
   get_filename_component(nev ${csomag} NAME)
-  string(APPEND sorok "${ossz}  ${nev}\n")
+  list(FILTER sorok EXCLUDE REGEX "  ${nev}$")
+  list(APPEND sorok "${ossz}  ${nev}")
 endforeach()
-file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sorok}")
+list(SORT sorok COMPARE STRING)
+list(JOIN sorok "\n" szoveg)
+file(WRITE ${summak} "${szoveg}\n")

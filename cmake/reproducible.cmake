@@ -1,18 +1,18 @@
 # Two builds of one commit, in different directories, at different times
 # and in different time zones, give the same files. The time that they
 # carry is SOURCE_DATE_EPOCH where the caller sets it; otherwise the date of
-# the newest entry of doc/changelog, as dpkg-buildpackage takes it.
+# the newest entry of debian/changelog, as dpkg-buildpackage takes it.
 
 # Seconds since 1970 of a changelog's date ("Sun, 20 Dec 2026 12:00:00
 # +0000"), by the days-from-civil rule of the proleptic Gregorian calendar.
 function(changelog_epoch out)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/doc/changelog sorok REGEX "^ -- ")
+  file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog sorok REGEX "^ -- ")
   list(GET sorok 0 sor)
   string(REGEX MATCH
          "([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])"
          talalt "${sor}")
   if(NOT talalt)
-    message(FATAL_ERROR "doc/changelog: no date in '${sor}'")
+    message(FATAL_ERROR "debian/changelog: no date in '${sor}'")
   endif()
   set(nap ${CMAKE_MATCH_1})
   set(ev ${CMAKE_MATCH_3})
