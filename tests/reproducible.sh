@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two clean builds of the committed tree, from clones at different paths, at
-# different times and in different time zones, with no SOURCE_DATE_EPOCH
-# set, must give byte-identical packages: the .deb, and with MinGW-w64 the
-# .exe and the .zip. Usage: tests/reproducible.sh [deb] [win]
+# different times, in different time zones and under different umasks, with
+# no SOURCE_DATE_EPOCH set, must give byte-identical packages: the Debian
+# source and binary packages, and with MinGW-w64 the .exe and the .zip.
+# Usage: tests/reproducible.sh [deb] [win]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 what=${*:-deb win}
@@ -10,16 +11,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH
 
-build() {  # directory, time zone
+build() {  # directory, time zone, umask
   local dir=$1
-  git clone -q "$repo" "$dir"
+  mkdir -p "$dir"
+  git clone -q "$repo" "$dir/huszonegy"
   (
-    cd "$dir"
+    cd "$dir/huszonegy"
     export TZ=$2
+    umask "$3"
     if [[ $what == *deb* ]]; then
-      cmake --preset package -DBUILD_TESTING=OFF >/dev/null
-      cmake --build --preset package >/dev/null
-      cpack --preset package >/dev/null
+      DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc >"$dir/deb.log" 2>&1 ||
+        { cat "$dir/deb.log"; exit 1; }
     fi
     if [[ $what == *win* ]]; then
       cmake --preset mingw -DBUILD_TESTING=OFF >/dev/null
@@ -29,14 +31,14 @@ build() {  # directory, time zone
   )
 }
 
-build "$work/first" UTC
+build "$work/first" UTC 022
 sleep 2  # a later second, for any time that leaks in
-build "$work/second/clone" Pacific/Kiritimati
+build "$work/second/clone" Pacific/Kiritimati 002
 
 fail=0
 files=()
-[[ $what == *deb* ]] && files+=(build/package/huszonegy_*.deb build/package/SHA256SUMS)
-[[ $what == *win* ]] && files+=(build/mingw/huszonegy.exe build/mingw/huszonegy-*-win64.zip build/mingw/SHA256SUMS)
+[[ $what == *deb* ]] && files+=(huszonegy_*.dsc huszonegy_*.tar.xz huszonegy_*.deb huszonegy-dbgsym_*.deb)
+[[ $what == *win* ]] && files+=(huszonegy/build/mingw/huszonegy.exe huszonegy/build/mingw/huszonegy-*-win64.zip huszonegy/build/mingw/SHA256SUMS)
 for pattern in "${files[@]}"; do
   a=$(cd "$work/first" && ls $pattern)
   if cmp -s "$work/first/$a" "$work/second/clone/$a"; then
