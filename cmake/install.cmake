@@ -13,5 +13,21 @@ if(WIN32)
 endif()
 
 install(TARGETS huszonegy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The manual in English by default, in Hungarian for Hungarian locales.
 install(FILES doc/huszonegy.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES doc/huszonegy.hu.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/hu/man6
+        RENAME huszonegy.6)
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The desktop's menu entry, its icon and the software centres' metainfo.
+set(id org.example.huszonegy)
+install(FILES data/${id}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/${id}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/${id}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES data/icons/${size}x${size}/${id}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
