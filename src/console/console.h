@@ -52,7 +52,3 @@ bool egyezik(const konzol& k, char betu);
 
 // The UTF-8 text in Windows-1250 bytes (letters outside it become '?').
 std::string cp1250(std::string_view utf8);
-
-// Whether a locale name (such as "hu_HU.UTF-8" or "UTF-8") names UTF-8:
-// its codeset, between '.' and '@', or the whole name when it has no '.'.
-bool utf8_nev(std::string_view nev);

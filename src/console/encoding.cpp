@@ -64,20 +64,3 @@ std::string cp1250(std::string_view utf8) {
   }
   return ki;
 }
-
-bool utf8_nev(std::string_view nev) {
-  const std::size_t pont = nev.find('.');
-  std::string_view kod = nev;
-  if (pont != std::string_view::npos) {
-    kod = nev.substr(pont + 1);
-    kod = kod.substr(0, kod.find('@'));
-  }
-  const auto azonos = [kod](std::string_view kisbetus) {
-    return kod.size() == kisbetus.size() &&
-           std::equal(kod.begin(), kod.end(), kisbetus.begin(),
-                      [](char c, char k) {
-                        return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == k;
-                      });
-  };
-  return azonos("utf-8") || azonos("utf8");
-}

@@ -3,16 +3,11 @@
 // description carries): then a read or write that would wait returns
 // EAGAIN, and the game waits with poll instead, leaving the flags as they
 // were found, since the shell shares them.
-#include <langinfo.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
 
-#include "console/console.h"
 #include "console/terminal-posix.h"
 #include "console/terminal.h"
 
@@ -69,18 +64,3 @@ bool terminal_write(int fd, const char* p, std::size_t n) {
 }
 
 bool terminal_is(int fd) { return isatty(fd) != 0; }
-
-// As the C library decides, from LC_ALL, LC_CTYPE and LANG; where it cannot
-// load the locale named (it is not installed), the name still says what the
-// user's terminal speaks.
-bool terminal_utf8() {
-  if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    const char* kodlap = nl_langinfo(CODESET);
-    return kodlap != nullptr && std::strcmp(kodlap, "UTF-8") == 0;
-  }
-  for (const char* nev : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* ertek = std::getenv(nev);
-    if (ertek != nullptr && *ertek != '\0') return utf8_nev(ertek);
-  }
-  return false;
-}
