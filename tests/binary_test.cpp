@@ -3,8 +3,8 @@
 
 #include <csignal>
 
-#include "dialogue.h"
-#include "process.h"
+#include "harness/dialogue.h"
+#include "harness/process.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <map>
 
-#include "dialogue.h"
+#include "harness/dialogue.h"
 
 namespace {
 

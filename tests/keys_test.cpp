@@ -2,7 +2,7 @@
 // first can answer; at a final wait the whole key is taken.
 #include <gtest/gtest.h>
 
-#include "dialogue.h"
+#include "harness/dialogue.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <csignal>
 #include <thread>
 
-#include "process.h"
-#include "terminal_fixture.h"
+#include "harness/process.h"
+#include "harness/terminal_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <thread>
 
-#include "terminal_fixture.h"
+#include "harness/terminal_fixture.h"
 
 namespace {
 
