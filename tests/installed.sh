@@ -5,6 +5,10 @@
 # every warning on standard error, fails.
 # Usage: tests/installed.sh BUILD-DIR SOURCE-DIR
 set -euo pipefail
+# The checks are of files, not of time: a faked clock (faketime, as under
+# reprotest) has no business here, and its library breaks man's pipeline
+# where it cannot make its semaphore.
+unset LD_PRELOAD FAKETIME
 build=$1
 src=$2
 root=$(mktemp -d)
