@@ -27,16 +27,7 @@ TEST_P(Jobs, KeyModeBeforeEveryKeyAndTheUsersModesAtTheEnd) {
   GetParam().lepesek(t);
   if (HasFatalFailure()) return;
   // Then the game answers a key at once, and ends as it should.
-  EXPECT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
-  t.latott.clear();
-  gepel(t, "s");
-  EXPECT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
-  gepel(t, "nx");
-  int st = 0;
-  ASSERT_TRUE(allapot(t, st));
-  ASSERT_TRUE(WIFEXITED(st)) << st;
-  EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  vegig_jatszik(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -139,18 +139,7 @@ TEST_P(SandboxJobs, KeyModeFromTheUsersModesAfterFg) {
   NEVTER_KELL(GetParam().ns);
   GetParam().lepesek(t);
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
-  t.latott.clear();
-  gepel(t, "s");  // no Enter
-  EXPECT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
-  gepel(t, "nx");
-  int st = 0;
-  do {
-    ASSERT_TRUE(allapot(t, st));
-  } while (WIFCONTINUED(st) || WIFSTOPPED(st));
-  ASSERT_TRUE(WIFEXITED(st)) << st;
-  EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  vegig_jatszik(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(
