@@ -1,0 +1,106 @@
+// The built game with faulty input and output: it ends promptly, with the
+// right status and nothing on standard error, however the deal falls.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "harness/dialogue.h"
+#include "harness/process.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+int kilepes(const folyamat& e) {
+  return WIFEXITED(e.status) ? WEXITSTATUS(e.status) : -1;
+}
+
+struct hiba_eset {
+  const char* nev;
+  inditas i;
+  int kilep;         // the exit status, or -signal
+  const char* vege;  // how standard output ends (null: not read)
+};
+
+void PrintTo(const hiba_eset& h, std::ostream* os) { *os << h.nev; }
+
+inditas bemenettel(bemenet be) {
+  inditas i;
+  i.be = be;
+  return i;
+}
+inditas billentyukkel(const char* b) {
+  inditas i;
+  i.billentyuk = b;
+  i.env = {"LC_ALL=C.UTF-8"};
+  return i;
+}
+inditas kimenettel(kimenet ki, bool sigpipe_ignored = false) {
+  inditas i;
+  i.billentyuk = "sssssnq";
+  i.ki = ki;
+  i.sigpipe_ignored = sigpipe_ignored;
+  return i;
+}
+
+class Faults : public testing::TestWithParam<hiba_eset> {};
+
+TEST_P(Faults, EndPromptlyWithTheRightStatusAndNothingOnStandardError) {
+  const hiba_eset& h = GetParam();
+  const folyamat e = futtat(h.i, milliseconds(3000));
+  EXPECT_FALSE(e.lejart);
+  EXPECT_LT(e.ido.count(), 1000);
+  if (h.kilep >= 0) {
+    EXPECT_EQ(kilepes(e), h.kilep) << e.status;
+  } else {
+    ASSERT_TRUE(WIFSIGNALED(e.status)) << e.status;
+    EXPECT_EQ(WTERMSIG(e.status), -h.kilep);
+  }
+  EXPECT_EQ(e.hiba, "");
+  if (h.vege != nullptr) {
+    const std::string v = h.vege;
+    ASSERT_GE(e.ki.size(), v.size());
+    EXPECT_EQ(e.ki.substr(e.ki.size() - v.size()), v);
+  }
+}
+
+const std::string menu_utf8(menuszoveg);
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Faults,
+    testing::Values(
+        hiba_eset{"DevNull", bemenettel(bemenet::devnull), 1,
+                  "n: kil\xE9p\xE9s\n"},
+        hiba_eset{"ClosedInput", bemenettel(bemenet::zart), 1,
+                  "n: kil\xE9p\xE9s\n"},
+        hiba_eset{"CutAtTheMenu", billentyukkel("sx"), 1, menu_utf8.c_str()},
+        hiba_eset{"CutAtTheDrawQuestion", billentyukkel("k"), 1, kerdes.data()},
+        hiba_eset{"CutAtTheQuitWait", billentyukkel("n"), 1, "billentyűt!"},
+        hiba_eset{"CutAtTheDisqualifiedWait", billentyukkel("kn"), 1,
+                  kiesett.data()},
+        hiba_eset{"FullDevice", kimenettel(kimenet::devfull), 1, nullptr},
+        hiba_eset{"ClosedOutput", kimenettel(kimenet::zart), 1, nullptr},
+        hiba_eset{"ReaderGone", kimenettel(kimenet::elhagyott), -SIGPIPE,
+                  nullptr},
+        hiba_eset{"ReaderGoneSigpipeIgnored",
+                  kimenettel(kimenet::elhagyott, true), 1, nullptr}),
+    [](const auto& info) { return std::string(info.param.nev); });
+
+// However the deal falls, a run cut short ends at a question, or after the
+// disqualification's wait, with status 1.
+TEST(Faults, CutInTheMiddleOfRounds) {
+  for (int n = 0; n < 20; ++n) {
+    const folyamat e = futtat(billentyukkel("kiiiiiiiiiiii"));
+    EXPECT_EQ(kilepes(e), 1);
+    EXPECT_EQ(e.hiba, "");
+    const auto vegzodik = [&](std::string_view v) {
+      return e.ki.size() >= v.size() &&
+             e.ki.compare(e.ki.size() - v.size(), v.size(), v) == 0;
+    };
+    EXPECT_TRUE(vegzodik(kerdes) || vegzodik(ujrakerdes) || vegzodik(kiesett))
+        << e.ki;
+  }
+}
+
+}  // namespace

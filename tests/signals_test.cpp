@@ -1,0 +1,146 @@
+// The game on a terminal ended, stopped and continued by signals: the
+// modes given back every time, and key mode again after a resume.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "harness/terminal_fixture.h"
+
+namespace {
+
+struct jelzes {
+  const char* nev;
+  int jel;
+  const char* gepelve;  // typed on the terminal; null: sent with kill
+  bool korben;          // in the middle of a round rather than at the menu
+};
+
+void PrintTo(const jelzes& j, std::ostream* os) { *os << j.nev; }
+
+struct Signals : Terminal, testing::WithParamInterface<jelzes> {};
+
+TEST_P(Signals, EndTheGameByTheSignalWithTheModesRestored) {
+  const jelzes& j = GetParam();
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  if (j.korben) {
+    gepel(t, "k");
+    ASSERT_TRUE(megvarja(t, std::string(kerdes)));
+  }
+  ASSERT_TRUE(kulcsmodban(t));
+  if (j.gepelve != nullptr) {
+    gepel(t, j.gepelve);
+  } else {
+    kill(t.jatek, j.jel);
+  }
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+  ASSERT_TRUE(WIFSIGNALED(st)) << st;
+  EXPECT_EQ(WTERMSIG(st), j.jel);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, Signals,
+    testing::Values(jelzes{"CtrlCAtMenu", SIGINT, "\x03", false},
+                    jelzes{"CtrlCInRound", SIGINT, "\x03", true},
+                    jelzes{"QuitKeyAtMenu", SIGQUIT, "\x1c", false},
+                    jelzes{"QuitKeyInRound", SIGQUIT, "\x1c", true},
+                    jelzes{"TermAtMenu", SIGTERM, nullptr, false},
+                    jelzes{"TermInRound", SIGTERM, nullptr, true},
+                    jelzes{"HupAtMenu", SIGHUP, nullptr, false},
+                    jelzes{"HupInRound", SIGHUP, nullptr, true},
+                    jelzes{"AlarmInRound", SIGALRM, nullptr, true},
+                    jelzes{"User1AtMenu", SIGUSR1, nullptr, false}),
+    [](const auto& info) { return std::string(info.param.nev); });
+
+// Keys from the terminal, text to a pipe whose reader goes away.
+TEST_F(Terminal, AReaderGoneEndsTheGameBySigpipeWithTheModesRestored) {
+  t = indit({.csobe = true});
+  std::string latott;
+  char buf[4096];
+  while (latott.find(menu_utan()) == std::string::npos) {
+    const ssize_t n = read(t.cso, buf, sizeof buf);
+    ASSERT_GT(n, 0);
+    latott.append(buf, static_cast<std::size_t>(n));
+  }
+  ASSERT_TRUE(kulcsmodra_var(t, true));
+  close(t.cso);
+  t.cso = -1;
+  gepel(t, "s");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+  ASSERT_TRUE(WIFSIGNALED(st)) << st;
+  EXPECT_EQ(WTERMSIG(st), SIGPIPE);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  int st = 0;
+  std::string eddig;             // what was seen before the latest key
+  for (int n = 0; n < 2; ++n) {  // the second time works as the first
+    SCOPED_TRACE(n);
+    gepel(t, "\x1a");  // Ctrl-Z
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFSTOPPED(st)) << st;
+    EXPECT_EQ(WSTOPSIG(st), SIGTSTP);
+    EXPECT_TRUE(egyformak(modok(t), t.elotte));
+
+    kill(t.jatek, SIGCONT);
+    ASSERT_TRUE(allapot(t, st));
+    EXPECT_TRUE(WIFCONTINUED(st));
+    EXPECT_TRUE(kulcsmodra_var(t, true));
+    gepel(t, "s");  // the same menu question is still waiting
+    eddig += t.latott;
+    t.latott.clear();  // so that the answer to this key is waited for
+    ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  }
+  gepel(t, "nx");
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  // The terminal checks ECHO for Ctrl-Z's own echo only after it has sent
+  // the signal, and so races with the handler that gives the user's modes
+  // (echo on) back: the echo `^Z` may come or not, and is the terminal's.
+  std::string latott = eddig + t.latott;
+  for (std::size_t p; (p = latott.find("^Z")) != std::string::npos;) {
+    latott.erase(p, 2);
+  }
+  EXPECT_EQ(latott, lefuttat("ssnx").szoveg + "\n");
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+// Stopped by SIGSTOP, which the game never sees, and continued: with the
+// modes left alone, the user's are still the ones given back at the end;
+// changed meanwhile (as `stty -icrnl` in a shell would), the new ones are.
+TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
+  for (const bool valtozott : {false, true}) {
+    SCOPED_TRACE(valtozott ? "modes changed" : "modes untouched");
+    t = indit();
+    ASSERT_TRUE(megvarja(t, menu_utan()));
+    kill(t.jatek, SIGSTOP);
+    int st = 0;
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFSTOPPED(st));
+    termios uj = t.elotte;
+    if (valtozott) {
+      uj.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+      ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj), 0);
+    }
+    kill(t.jatek, SIGCONT);
+    ASSERT_TRUE(allapot(t, st));
+    EXPECT_TRUE(kulcsmodra_var(t, true));
+    EXPECT_EQ(modok(t).c_iflag, uj.c_iflag);
+    gepel(t, "nx");
+    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_TRUE(egyformak(modok(t), uj));
+    lezar(t);
+  }
+}
+
+}  // namespace
