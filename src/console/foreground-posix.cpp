@@ -32,7 +32,14 @@ bool elol() {
   return !hatter;
 }
 
-bool elso() { return getpid() == 1; }
+namespace {
+
+// Read once, before main, so that a key read asks no system call for it.
+const bool egyes = getpid() == 1;
+
+}  // namespace
+
+bool elso() { return egyes; }
 
 // PID 1 cannot be stopped, so a read in the background would only come
 // back at once, again and again. It waits here instead, for the continue

@@ -62,15 +62,10 @@ void megallas(int jel) {
   errno = hiba;
 }
 
-// Continued, after our own stop or after one we never saw (SIGSTOP). In
-// the foreground the user may have changed the modes meanwhile, so they are
-// read again; in the background they are the shell's, and wait.
+// Continued, after our own stop or after one we never saw (SIGSTOP).
 void folytatas(int) {
   const int hiba = errno;
-  if (aktiv != 0) {
-    if (!elol() || !kulcsmodban()) bekapcsolva = 0;
-    atvesz();
-  }
+  frissit();
   errno = hiba;
 }
 

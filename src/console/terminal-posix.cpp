@@ -21,14 +21,13 @@
 
 #include "console/terminal.h"
 
-volatile sig_atomic_t aktiv = 0;
-volatile sig_atomic_t bekapcsolva = 0;
-
 namespace {
 
 termios eredeti;                        // the modes as the user had them
 termios kulcs;                          // our key mode
 volatile sig_atomic_t van_eredeti = 0;  // `eredeti` has been read
+volatile sig_atomic_t bekapcsolva = 0;  // key mode is in force now
+volatile sig_atomic_t aktiv = 0;  // between the start and the final restore
 
 // Field by field: the struct may hold padding that memcmp would compare.
 bool azonos(const termios& a, const termios& b) {
@@ -37,6 +36,13 @@ bool azonos(const termios& a, const termios& b) {
          std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
          cfgetispeed(&a) == cfgetispeed(&b) &&
          cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+// Whether our key mode is in force: nobody changed the modes meanwhile.
+bool kulcsmodban() {
+  termios most;
+  return bekapcsolva != 0 && tcgetattr(STDIN_FILENO, &most) == 0 &&
+         azonos(most, kulcs);
 }
 
 // An uncaught exception: abort, as the default handler would, but with
@@ -71,10 +77,12 @@ void visszaad() {
   if (elol()) tcsetattr(STDIN_FILENO, TCSADRAIN, &eredeti);
 }
 
-bool kulcsmodban() {
-  termios most;
-  return bekapcsolva != 0 && tcgetattr(STDIN_FILENO, &most) == 0 &&
-         azonos(most, kulcs);
+// In the foreground the user may have changed the modes meanwhile, so they
+// are read again; in the background they are the shell's, and wait.
+void frissit() {
+  if (aktiv == 0) return;
+  if (!elol() || !kulcsmodban()) bekapcsolva = 0;
+  atvesz();
 }
 
 void terminal_start() {
@@ -113,9 +121,10 @@ bool terminal_before_key() {
   sigprocmask(SIG_BLOCK, &munka, &regi);
   if (elso()) {
     elore_var(regi);
-    if (!kulcsmodban()) bekapcsolva = 0;  // changed while it waited
+    frissit();  // the modes may have changed while it waited
+  } else {
+    atvesz();
   }
-  atvesz();
   sigprocmask(SIG_SETMASK, &regi, nullptr);
   return true;
 }

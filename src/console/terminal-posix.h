@@ -13,12 +13,10 @@ bool terminal_before_key();
 // says otherwise); never where that key is disabled.
 bool terminal_is_eof(char c);
 
-// Key mode (terminal-posix.cpp).
-extern volatile sig_atomic_t aktiv;        // between start and final restore
-extern volatile sig_atomic_t bekapcsolva;  // key mode is in force now
-void atvesz();       // key mode on, from the modes read now; foreground only
-void visszaad();     // the user's modes back, in the foreground only
-bool kulcsmodban();  // our key mode is in force: nobody changed the modes
+// Key mode (terminal-posix.cpp), each a no-op in the background.
+void atvesz();    // key mode on, from the modes read now
+void visszaad();  // the user's modes back
+void frissit();   // key mode again, from the modes read afresh if changed
 
 // The foreground (foreground-posix.cpp).
 bool elol();  // whether the game's process group owns the terminal
