@@ -17,10 +17,16 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 share=$root/usr/share
 id=org.example.huszonegy
 
-quiet() {  # runs the command; any output on standard error fails
-  local err
-  err=$("$@" 2>&1 >/dev/null) || { echo "FAILED: $*"; echo "$err"; return 1; }
-  if [ -n "$err" ]; then echo "WARNED: $*"; echo "$err"; return 1; fi
+# The page as man shows it in the locale; a warning on standard error (man
+# exits 0 even when troff warns) fails.
+render() {
+  local out
+  out=$(LC_ALL=$1 MANWIDTH=80 man -l "$2" 2>"$root/err") ||
+    { echo "man -l $2 failed under LC_ALL=$1" >&2; cat "$root/err" >&2; exit 1; }
+  if [ -s "$root/err" ]; then
+    echo "man -l $2 warns under LC_ALL=$1:" >&2; cat "$root/err" >&2; exit 1
+  fi
+  printf '%s\n' "$out"
 }
 
 out=$(desktop-file-validate "$share/applications/$id.desktop")
@@ -40,21 +46,18 @@ hu=$share/man/hu/man6/huszonegy.6
 for page in "$en" "$hu"; do
   mandoc -Tlint -W warning "$page"
 done
-# English in the C locale: plain ASCII and no troff warning.
-quiet env LC_ALL=C MANWIDTH=80 man -l "$en"
-LC_ALL=C MANWIDTH=80 man -l "$en" 2>/dev/null | LC_ALL=C grep -q 'twenty-one'
-if LC_ALL=C MANWIDTH=80 man -l "$en" 2>/dev/null | LC_ALL=C grep -q '[^ -~]'; then
+# English in the C locale, in plain ASCII; Hungarian in a UTF-8 locale,
+# with its letters. Neither names BSD in its header or footer.
+english=$(render C "$en")
+magyar=$(render C.UTF-8 "$hu")
+grep -q 'twenty-one' <<<"$english"
+if LC_ALL=C grep -q '[^ -~]' <<<"$english"; then
   echo "the English page renders letters outside ASCII under LC_ALL=C"; exit 1
 fi
-# Hungarian in a UTF-8 locale, with its letters.
-quiet env LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$hu"
-magyar=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$hu" 2>/dev/null)
 grep -q 'billentyű' <<<"$magyar" && grep -q 'kilépés előtti' <<<"$magyar"
-for page in "$en" "$hu"; do
-  if MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q BSD; then
-    echo "$page names BSD"; exit 1
-  fi
-done
+if grep -q BSD <<<"$english$magyar"; then
+  echo "a manual page names BSD"; exit 1
+fi
 
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ]
 for size in 16 22 24 32 48 64 128 256; do
