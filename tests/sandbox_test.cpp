@@ -1,24 +1,16 @@
-// The game in a PID namespace of its own, as containers and sandboxes run
-// it: as PID 1 (`docker run -it`, `unshare -pf`), whose default signal
-// actions the system drops, and under bwrap (Flatpak), where the process
-// groups of the shell's namespace read as 0.
+// The game as PID 1 of a PID namespace of its own (`docker run -it`,
+// `unshare -pf`), whose default signal actions the system drops: every
+// ending signal still ends it. Its jobs, and bwrap's, are in jobs_test.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
 #include "harness/process.h"
 #include "harness/terminal_fixture.h"
 
 namespace {
-
-#define NEVTER_KELL(ns)                                \
-  do {                                                 \
-    std::string miert;                                 \
-    if (!nevter_van(ns, miert)) GTEST_SKIP() << miert; \
-  } while (false)
 
 struct veg {
   const char* nev;
@@ -108,83 +100,5 @@ TEST(Pid1Piped, SigtermEndsItAtOnce) {
   close(be[1]);
   close(ki[0]);
 }
-
-// While the shell holds the terminal, PID 1 neither spins, nor reads, nor
-// touches the modes; after `fg` the next key answers at once.
-void hatterben_var(terminal& t) {
-  const pid_t jatek = jatekos(t);
-  ASSERT_GT(jatek, 0);
-  const milliseconds elotte = processzorido(jatek);
-  gepel(t, "echo");  // typed at the shell's prompt
-  std::this_thread::sleep_for(milliseconds(500));
-  EXPECT_LT(processzorido(jatek) - elotte, milliseconds(100)) << "a busy loop";
-  EXPECT_EQ(maradek(t), "echo");
-  EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
-  visszaad(t);
-}
-
-struct munka {
-  const char* nev;
-  // cppcheck-suppress unusedStructMember ; read through GetParam()
-  nevter ns;
-  // cppcheck-suppress unusedStructMember ; read through GetParam()
-  void (*lepesek)(terminal& t);
-};
-
-void PrintTo(const munka& m, std::ostream* os) { *os << m.nev; }
-
-struct SandboxJobs : Terminal, testing::WithParamInterface<munka> {};
-
-TEST_P(SandboxJobs, KeyModeFromTheUsersModesAfterFg) {
-  NEVTER_KELL(GetParam().ns);
-  GetParam().lepesek(t);
-  if (HasFatalFailure()) return;
-  vegig_jatszik(t);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SandboxJobs, SandboxJobs,
-    testing::Values(
-        // unshare -pf --mount-proc huszonegy &, then fg.
-        munka{"Pid1StartedInTheBackground", nevter::unshare,
-              [](terminal& t) {
-                t = indit(
-                    {.mod = inditasmod::hatterben, .ns = nevter::unshare});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
-                hatterben_var(t);
-              }},
-        // Ctrl-Z on PID 1 in the foreground: its wrapper stops, the shell
-        // takes the terminal, and later gives it back with fg.
-        munka{"Pid1CtrlZThenFg", nevter::unshare,
-              [](terminal& t) {
-                t = indit({.ns = nevter::unshare});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
-                gepel(t, "\x1a");
-                valtozas(t, true, SIGTSTP);
-                // It could not stop: key mode is back at once.
-                ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
-                elvesz(t);
-                ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
-                hatterben_var(t);
-              }},
-        // docker run -it and Ctrl-Z: nothing could continue it, so it
-        // goes on, in key mode.
-        munka{"Pid1SessionLeaderCtrlZ", nevter::unshare,
-              [](terminal& t) {
-                t = indit({.mod = inditasmod::vezeto, .ns = nevter::unshare});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
-                gepel(t, "\x1a");
-              }},
-        // bwrap --unshare-pid huszonegy &, then fg, as from zsh: the
-        // modes at the start are the shell's, and are left alone.
-        munka{"BwrapStartedInTheBackground", nevter::bwrap,
-              [](terminal& t) {
-                t = indit({.mod = inditasmod::hatterben, .ns = nevter::bwrap});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
-                valtozas(t, true, SIGTTIN);
-                EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
-                visszaad(t);
-              }}),
-    [](const auto& info) { return std::string(info.param.nev); });
 
 }  // namespace

@@ -69,20 +69,9 @@ inline termios kulcsmod(const termios& m) {
   return k;
 }
 
-// After a job's steps: key mode from the user's modes, a key answered at
-// once, the end as it should be, and the user's modes given back. The
-// wrapper of a sandbox may report a stop or a continue of its own first.
-inline void vegig_jatszik(terminal& t) {
-  EXPECT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
-  t.latott.clear();
-  gepel(t, "s");  // no Enter
-  EXPECT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
-  gepel(t, "nx");
-  int st = 0;
-  do {
-    ASSERT_TRUE(allapot(t, st));
-  } while (WIFCONTINUED(st) || WIFSTOPPED(st));
-  ASSERT_TRUE(WIFEXITED(st)) << st;
-  EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
-}
+// Skips the test, with the reason, where the namespace cannot be made.
+#define NEVTER_KELL(ns)                                \
+  do {                                                 \
+    std::string miert;                                 \
+    if (!nevter_van(ns, miert)) GTEST_SKIP() << miert; \
+  } while (false)
