@@ -26,7 +26,7 @@ double egyszer(const char* prog) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     char* const argv[] = {const_cast<char*>(prog), nullptr};
-    char lc[] = "LC_ALL=C";
+    char lc[] = "LC_ALL=hu_HU.ISO-8859-2";
     char* const envp[] = {lc, nullptr};
     execve(prog, argv, envp);
     _exit(127);

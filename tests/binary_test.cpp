@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "harness/dialogue.h"
 #include "harness/process.h"
@@ -20,7 +21,7 @@ TEST(Binary, PipedRunInWindows1250AndInUtf8) {
     SCOPED_TRACE(utf8 ? "UTF-8" : "Windows-1250");
     inditas i;
     i.billentyuk = "sxnq";
-    i.env = {utf8 ? "LC_ALL=C.UTF-8" : "LC_ALL=C"};
+    i.env = {utf8 ? "LC_ALL=C.UTF-8" : "LC_ALL=hu_HU.ISO-8859-2"};
     const folyamat e = futtat(i);
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.hiba, "");
@@ -54,30 +55,40 @@ TEST(Binary, DisqualifiedAfterTheFirstCard) {
 }
 
 // What decides the encoding: the first of LC_ALL, LC_CTYPE and LANG that is
-// set and not empty, by its name's codeset where the locale is not
-// installed (no hu_HU locale is, on a fresh machine).
+// set and not empty. C, POSIX and no locale at all mean UTF-8; a name with a
+// codeset decides by it, installed or not; a name without one is asked of
+// the C library, and one that no machine has installed names no UTF-8.
 TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
   struct eset {
     std::vector<std::string> env;
     bool utf8;
   };
   for (const eset& e : {
-           eset{{}, false},
-           eset{{"LC_ALL=C"}, false},
-           eset{{"LC_ALL=POSIX"}, false},
+           eset{{}, true},
+           eset{{"LC_ALL=C"}, true},
+           eset{{"LC_ALL=POSIX"}, true},
            eset{{"LC_ALL=C.UTF-8"}, true},
            eset{{"LANG=hu_HU.UTF-8"}, true},
            eset{{"LANG=hu_HU.utf8"}, true},
+           eset{{"LANG=en_US.utf8"}, true},
            eset{{"LANG=en_US.UTF-8@euro"}, true},
            eset{{"LC_CTYPE=UTF-8"}, true},  // as macOS terminals send it
+           eset{{"LANG=xx_XX.UTF-8"}, true},
            eset{{"LANG=hu_HU.ISO-8859-2"}, false},
-           eset{{"LANG=hu_HU"}, false},
-           eset{{"LANG=hu_HU@utf8"}, false},  // a modifier, no codeset
-           eset{{"LC_ALL=C", "LANG=hu_HU.UTF-8"}, false},
+           eset{{"LANG=hu_HU.ISO88592"}, false},
+           eset{{"LANG=hu_HU.CP1250"}, false},
+           eset{{"LANG=hu_HU"}, false},  // Latin-2, where it is installed
+           eset{{"LANG=en_US"}, false},  // Latin-1, likewise
+           eset{{"LANG=xx_XX"}, false},
+           eset{{"LANG=xx_XX@utf8"}, false},  // a modifier, no codeset
+           eset{{"LC_ALL=C", "LANG=hu_HU.UTF-8"}, true},
+           eset{{"LC_ALL=C", "LANG=hu_HU.ISO-8859-2"}, true},
            eset{{"LC_ALL=hu_HU.UTF-8", "LANG=C"}, true},
+           eset{{"LC_ALL=hu_HU.ISO-8859-2", "LANG=C.UTF-8"}, false},
            eset{{"LC_ALL=", "LC_CTYPE=hu_HU.UTF-8"}, true},
-           eset{{"LC_CTYPE=C", "LANG=hu_HU.UTF-8"}, false},
-           eset{{"LC_CTYPE=de_DE.UTF-8", "LANG=C"}, true},
+           eset{{"LC_ALL=", "LC_CTYPE=hu_HU.ISO-8859-2"}, false},
+           eset{{"LC_CTYPE=C", "LANG=hu_HU.ISO-8859-2"}, true},
+           eset{{"LC_CTYPE=de_DE.UTF-8", "LANG=hu_HU.ISO-8859-2"}, true},
        }) {
     std::string nev;
     for (const std::string& v : e.env) nev += v + " ";
@@ -89,6 +100,28 @@ TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
     EXPECT_EQ(kilepes(f), 1);
     EXPECT_EQ(f.ki, lefuttat("nx", {}, e.utf8).szoveg);
   }
+}
+
+// A name without a codeset is asked of the C library where the locale is
+// installed: here a UTF-8 locale of the test's own, under a name that gives
+// no codeset, found through LOCPATH.
+TEST(Binary, AnInstalledLocaleWithoutACodesetSaysItsOwn) {
+  const std::filesystem::path c_utf8 = "/usr/lib/locale/C.utf8";
+  if (!std::filesystem::is_directory(c_utf8)) {
+    GTEST_SKIP() << "no C.utf8 locale directory to copy";
+  }
+  char minta[] = "/tmp/huszonegy-locale-XXXXXX";
+  ASSERT_NE(mkdtemp(minta), nullptr);
+  const std::filesystem::path mappa = minta;
+  std::filesystem::copy(c_utf8, mappa / "xx_YY",
+                        std::filesystem::copy_options::recursive);
+  inditas i;
+  i.env = {"LANG=xx_YY", "LOCPATH=" + mappa.string()};
+  i.billentyuk = "nx";
+  const folyamat f = futtat(i);
+  std::filesystem::remove_all(mappa);
+  EXPECT_EQ(kilepes(f), 1);
+  EXPECT_EQ(f.ki, lefuttat("nx", {}, true).szoveg);
 }
 
 // Descriptors handed over non-blocking: the game waits for keys that come

@@ -43,6 +43,11 @@ grep -q "<release version=\"$version\" date=\"$date\">" "$share/metainfo/$id.met
 
 en=$share/man/man6/huszonegy.6
 hu=$share/man/hu/man6/huszonegy.6
+# Both pages name that version in their footer.
+for page in "$en" "$hu"; do
+  grep -qx "\.Os huszonegy $version" "$page" ||
+    { echo "$page: no .Os huszonegy $version"; exit 1; }
+done
 for page in "$en" "$hu"; do
   mandoc -Tlint -W warning "$page"
 done

@@ -63,7 +63,7 @@ TEST(Pid1Piped, SigtermEndsItAtOnce) {
   int ki[2];
   ASSERT_EQ(pipe(be), 0);
   ASSERT_EQ(pipe(ki), 0);
-  const std::vector<std::string> env = kornyezet({"LC_ALL=C"});
+  const std::vector<std::string> env = kornyezet({"LC_ALL=hu_HU.ISO-8859-2"});
   std::vector<char*> envp = envp_of(env);
   const pid_t burok = fork();
   if (burok == 0) {

@@ -34,13 +34,25 @@ TEST_F(Terminal, KeysWithoutEnterOrEchoAndTheModesComeBack) {
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 
-TEST_F(Terminal, Windows1250BytesWhereTheLocaleIsNotUtf8) {
-  t = indit({.locale = "C"});
-  ASSERT_TRUE(megvarja(t, cp1250(menuszoveg)));
-  gepel(t, "nx");
-  int st = 0;
-  ASSERT_TRUE(allapot(t, st));
-  EXPECT_EQ(t.latott, lefuttat("nx", {}, false).szoveg + "\n");
+// A locale that names Latin-2 gets the Windows-1250 bytes; a bare
+// container's environment (`env -i TERM=xterm`) names none and gets UTF-8.
+TEST_F(Terminal, TheLocaleNamesTheEncoding) {
+  struct eset {
+    const char* locale;
+    bool utf8;
+  };
+  for (const eset& e : {eset{"hu_HU.ISO-8859-2", false}, eset{nullptr, true},
+                        eset{"C", true}}) {
+    SCOPED_TRACE(e.locale == nullptr ? "no locale" : e.locale);
+    t = indit({.locale = e.locale});
+    const std::string menu(menuszoveg);
+    ASSERT_TRUE(megvarja(t, e.utf8 ? menu : cp1250(menu)));
+    gepel(t, "nx");
+    int st = 0;
+    ASSERT_TRUE(allapot(t, st));
+    EXPECT_EQ(t.latott, lefuttat("nx", {}, e.utf8).szoveg + "\n");
+    lezar(t);
+  }
 }
 
 TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {

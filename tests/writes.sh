@@ -7,7 +7,7 @@ game=$1
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 { head -c 600 /dev/zero | tr '\0' s; printf 'nx'; } |
-  LC_ALL=C strace -qq -e trace=read,write,writev -o "$log" "$game" >/dev/null || true
+  LC_ALL=hu_HU.ISO-8859-2 strace -qq -e trace=read,write,writev -o "$log" "$game" >/dev/null || true
 reads=$(grep -c '^read(0,' "$log" || true)
 writes=$(grep -cE '^(write|writev)\(1,' "$log" || true)
 echo "key reads: $reads, writes: $writes"

@@ -12,34 +12,51 @@
 #include "console/terminal-posix.h"
 #include "console/terminal.h"
 
-bool utf8_nev(std::string_view nev) {
-  const std::size_t pont = nev.find('.');
-  std::string_view kod = nev;
-  if (pont != std::string_view::npos) {
-    kod = nev.substr(pont + 1);
-    kod = kod.substr(0, kod.find('@'));
-  }
-  const auto azonos = [kod](std::string_view kisbetus) {
-    return kod.size() == kisbetus.size() &&
-           std::equal(kod.begin(), kod.end(), kisbetus.begin(),
-                      [](char c, char k) {
-                        return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == k;
-                      });
-  };
-  return azonos("utf-8") || azonos("utf8");
+namespace {
+
+bool kisbetusen_azonos(std::string_view s, std::string_view kisbetus) {
+  return s.size() == kisbetus.size() &&
+         std::equal(s.begin(), s.end(), kisbetus.begin(), [](char c, char k) {
+           return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == k;
+         });
 }
 
-// As the C library decides, from LC_ALL, LC_CTYPE and LANG; where it cannot
-// load the locale named (it is not installed), the name still says what the
-// user's terminal speaks.
+bool utf8_kod(std::string_view kod) {
+  return kisbetusen_azonos(kod, "utf-8") || kisbetusen_azonos(kod, "utf8");
+}
+
+}  // namespace
+
+// The first of LC_ALL, LC_CTYPE and LANG that is set and not empty names
+// the locale. C, POSIX or none at all is what a system has when nobody chose
+// a character set: a bare container, `env -i`. Nearly every terminal then
+// speaks UTF-8, and one that speaks another set was set up on purpose with a
+// locale that says so. A name that gives its codeset decides by it, with no
+// locale file read; only a name without one (hu_HU) asks the C library,
+// which knows the codeset of an installed locale. One that is not installed
+// names no UTF-8.
 bool terminal_utf8() {
-  if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    const char* kodlap = nl_langinfo(CODESET);
-    return kodlap != nullptr && std::strcmp(kodlap, "UTF-8") == 0;
+  const char* nev = nullptr;
+  for (const char* valtozo : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* ertek = std::getenv(valtozo);
+    if (ertek != nullptr && *ertek != '\0') {
+      nev = ertek;
+      break;
+    }
   }
-  for (const char* nev : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* ertek = std::getenv(nev);
-    if (ertek != nullptr && *ertek != '\0') return utf8_nev(ertek);
+  if (nev == nullptr || std::strcmp(nev, "C") == 0 ||
+      std::strcmp(nev, "POSIX") == 0) {
+    return true;
   }
-  return false;
+  // The codeset stands between '.' and '@'; "UTF-8" alone is one too.
+  const std::string_view egesz = nev;
+  const std::size_t pont = egesz.find('.');
+  if (pont != std::string_view::npos) {
+    const std::string_view kod = egesz.substr(pont + 1);
+    return utf8_kod(kod.substr(0, kod.find('@')));
+  }
+  if (utf8_kod(egesz)) return true;
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
+  const char* kodlap = nl_langinfo(CODESET);
+  return kodlap != nullptr && std::strcmp(kodlap, "UTF-8") == 0;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <csignal>
-#include <string_view>
 
 // Before a key is read from standard input: key mode on again, if it was
 // given back and the game is in the foreground. False if standard input is
@@ -27,11 +26,6 @@ bool elso();
 // As PID 1, waits without reading until the game is in the foreground;
 // `varva` is the signal mask to wait with.
 void elore_var(const sigset_t& varva);
-
-// Whether a locale name (such as "hu_HU.UTF-8" or "UTF-8") names UTF-8:
-// its codeset, between '.' and '@', or the whole name when it has no '.'
-// (locale-posix.cpp).
-bool utf8_nev(std::string_view nev);
 
 // Installs the handlers of the signals that end, stop and continue the
 // game (signals-posix.cpp); `terminalon`: standard input is a terminal.

@@ -3,7 +3,7 @@
 # expected ones. -DGAME=<command;...> -DKEYS=<file> -DEXPECTED=<file>
 # -DSTATUS=<n> -DOUT=<file>
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C WINEDEBUG=-all ${GAME}
+  COMMAND ${CMAKE_COMMAND} -E env LC_ALL=hu_HU.ISO-8859-2 WINEDEBUG=-all ${GAME}
   INPUT_FILE ${KEYS}
   OUTPUT_FILE ${OUT}
   ERROR_VARIABLE err

@@ -15,7 +15,8 @@ enum class kimenet { cso, lassu_cso, devfull, zart, elhagyott };
 
 struct inditas {
   std::string billentyuk;  // the keys, for bemenet::fajl and keso_cso
-  std::vector<std::string> env = {"LC_ALL=C"};  // the game's environment
+  std::vector<std::string> env = {
+      "LC_ALL=hu_HU.ISO-8859-2"};  // the environment
   bemenet be = bemenet::fajl;
   kimenet ki = kimenet::cso;
   bool sigpipe_ignored = false;  // as a parent may hand it down

@@ -31,11 +31,11 @@ enum class nevter {
 };
 
 struct beallitas {
-  const char* locale = "C.UTF-8";
-  bool sighup_ignored = false;  // as under nohup
-  bool csobe = false;           // standard output a pipe: `huszonegy | less`
-  bool nem_blokkolo = false;    // the terminal handed over with O_NONBLOCK
-  bool eof_nelkul = false;      // `stty eof undef`
+  const char* locale = "C.UTF-8";  // LC_ALL; null: no locale variable at all
+  bool sighup_ignored = false;     // as under nohup
+  bool csobe = false;              // standard output a pipe: `huszonegy | less`
+  bool nem_blokkolo = false;       // the terminal handed over with O_NONBLOCK
+  bool eof_nelkul = false;         // `stty eof undef`
   inditasmod mod = inditasmod::eloterben;
   nevter ns = nevter::nincs;
 };

@@ -132,8 +132,10 @@ terminal indit(const beallitas& b) {
   if (pipe(hir) != 0 || pipe(par) != 0 || (csobe && pipe(ki) != 0)) {
     std::abort();
   }
-  const std::vector<std::string> env =
-      kornyezet({std::string("LC_ALL=") + b.locale});
+  const std::vector<std::string> env = kornyezet(
+      b.locale == nullptr
+          ? std::vector<std::string>{}
+          : std::vector<std::string>{std::string("LC_ALL=") + b.locale});
   std::vector<char*> envp = envp_of(env);
   t.shell = fork();
   if (t.shell == 0) {
