@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,18 +22,25 @@ void BM_Session(benchmark::State& state) {
     lapok.insert(lapok.end(), {7, 15, 23, 30});  // 20 against 19
   }
   billentyuk += "nx";
-  // The text goes where the real game's goes, to a descriptor: a string
-  // that grew with the session would time the cache, not the game.
+  // The keys come from a file, the text goes to /dev/null, as the real
+  // game's do: a string that grew with the session would time the cache.
+  std::FILE* be = std::tmpfile();
+  if (be == nullptr || std::fputs(billentyuk.c_str(), be) < 0 ||
+      std::fflush(be) != 0) {
+    std::abort();
+  }
   const int semmi = open("/dev/null", O_WRONLY);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    std::rewind(be);
     jatek j;
     j.sors.sor = lapok;
-    j.kon.bemenet = &billentyuk;
+    j.kon.be = fileno(be);
     j.kon.ki = semmi;
     const int allapot = futas(j);
     if (allapot != 0 || j.nyert != korok) std::abort();
   }
   close(semmi);
+  std::fclose(be);
   state.SetComplexityN(korok);
   state.counters["per_round"] =
       benchmark::Counter(static_cast<double>(korok),

@@ -33,27 +33,23 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME huszonegy-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
-# package_source: one tarball of exactly the tracked files. What git does
-# not track (build/ and the like) is left out as it is found now.
-set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME huszonegy-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/")
-find_package(Git QUIET)
-if(GIT_FOUND AND EXISTS ${CMAKE_SOURCE_DIR}/.git)
-  set(kivulrol "")
-  foreach(mit "" --ignored)
-    execute_process(
-      COMMAND ${GIT_EXECUTABLE} ls-files --others --directory
-              --exclude-standard ${mit}
-      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-      OUTPUT_VARIABLE sorok OUTPUT_STRIP_TRAILING_WHITESPACE)
-    string(REPLACE "\n" ";" sorok "${sorok}")
-    list(APPEND kivulrol ${sorok})
-  endforeach()
-  foreach(ut IN LISTS kivulrol)
-    string(REGEX REPLACE "([][.+*?()^$|\\])" "\\\\\\1" ut "${ut}")
-    list(APPEND CPACK_SOURCE_IGNORE_FILES "^${CMAKE_SOURCE_DIR}/${ut}")
-  endforeach()
+# The time that the ZIP's files carry: SOURCE_DATE_EPOCH where the caller
+# sets it, otherwise the date of the newest entry of debian/changelog, as
+# dpkg-buildpackage takes it.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(HUSZONEGY_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+  execute_process(
+    COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/debian/changelog
+            -STimestamp
+    OUTPUT_VARIABLE HUSZONEGY_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT HUSZONEGY_EPOCH MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "dpkg-parsechangelog (Debian: dpkg-dev) gave no "
+                        "release time: set SOURCE_DATE_EPOCH or install it")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${CMAKE_SOURCE_DIR}/debian/changelog)
 endif()
 set(CPACK_VERBATIM_VARIABLES TRUE)
 configure_file(cmake/cpack-config.cmake.in

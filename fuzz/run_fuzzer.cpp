@@ -1,7 +1,8 @@
 // A whole run of the game from one input: the first byte says how many of
 // the following bytes are the numbers that deal the cards; the rest are the
-// key presses. The run goes to its end in-process (the end of input ends
-// it), and its transcript is read back to check what must always hold.
+// key presses. The run goes to its end in-process, on descriptors as the
+// game's own (the end of input ends it), and its transcript is read back to
+// check what must always hold.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.h"
+#include "harness/dialogue.h"
 
 namespace {
 
@@ -140,16 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const std::size_t n =
       size == 0 ? 0 : std::min<std::size_t>(data[0], size - 1);
-  jatek j;
-  j.sors.gen.seed(1);
-  for (std::size_t i = 0; i < n; ++i) j.sors.sor.push_back(data[1 + i]);
+  std::vector<std::uint32_t> lapok(data + 1, data + 1 + n);
   const std::size_t kezd = size == 0 ? 0 : 1 + n;
-  const std::string be(reinterpret_cast<const char*>(data) + kezd, size - kezd);
-  std::string ki;
-  j.kon.bemenet = &be;
-  j.kon.kimenet = &ki;
-  j.kon.utf8 = true;
-  const int allapot = futas(j);
+  const lefutas l = lefuttat(
+      std::string_view(reinterpret_cast<const char*>(data) + kezd, size - kezd),
+      lapok);
+  const int allapot = l.allapot;
+  const std::string& ki = l.szoveg;
+  const jatek& j = l.j;
 
   if (allapot != 0 && allapot != 1) baj("exit status", std::to_string(allapot));
   ellenor e;
@@ -163,6 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (j.nyert + j.vesztett + j.dontetlen + j.fuccs != e.pontozott) {
     baj("not one counter a scored round", "");
   }
-  if (allapot == 0 && !j.kilep) baj("status 0 without the tally", "");
+  if (allapot == 0 &&
+      !ki.ends_with("\nNyomjon meg egy gombot a kilépéshez!")) {
+    baj("status 0 without the tally", "");
+  }
   return 0;
 }

@@ -11,10 +11,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-int kilepes(const folyamat& e) {
-  return WIFEXITED(e.status) ? WEXITSTATUS(e.status) : -1;
-}
-
 // Rules, then quit: a whole run that no deal changes, byte for byte.
 TEST(Binary, PipedRunInWindows1250AndInUtf8) {
   for (const bool utf8 : {false, true}) {

@@ -30,22 +30,12 @@ std::string visszafejt(std::string_view bajtok) {
   return ki;
 }
 
-// A console whose keys are given and whose text is collected.
-konzol gyujto(std::string& ki, const std::string* be = nullptr,
-              bool utf8 = true) {
-  konzol k;
-  k.bemenet = be;
-  k.kimenet = &ki;
-  k.utf8 = utf8;
-  return k;
-}
-
 std::string kiirva(bool utf8, std::string_view szoveg) {
-  std::string ki;
-  konzol k = gyujto(ki, nullptr, utf8);
-  ir(k, szoveg);
-  EXPECT_TRUE(kiurit(k));
-  return ki;
+  probakonzol p;
+  nyit(p, "", utf8);
+  ir(p.k, szoveg);
+  EXPECT_TRUE(kiurit(p.k));
+  return kiirt(p);
 }
 
 TEST(Encoding, EveryHungarianLetterInBothEncodings) {
@@ -90,24 +80,24 @@ TEST(Console, NumbersInPlainDecimalRightAfterTheText) {
                                            {-5, "-5"},
                                            {INT32_MAX, "2147483647"},
                                            {INT32_MIN, "-2147483648"}}) {
-    std::string ki;
-    konzol k = gyujto(ki);
-    ir(k, "összértéke:");
-    ir(k, szam);
-    ASSERT_TRUE(kiurit(k));
-    EXPECT_EQ(ki, "összértéke:" + szoveg);
+    probakonzol p;
+    nyit(p, "");
+    ir(p.k, "összértéke:");
+    ir(p.k, szam);
+    ASSERT_TRUE(kiurit(p.k));
+    EXPECT_EQ(kiirt(p), "összértéke:" + szoveg);
   }
 }
 
 TEST(Console, TextsAreWrittenBeforeAKeyIsRead) {
-  const std::string be = "ab";
-  std::string ki;
-  konzol k = gyujto(ki, &be);
+  probakonzol p;
+  nyit(p, "ab");
+  konzol& k = p.k;
   ir(k, "első ");
   ir(k, "sor\n");
-  EXPECT_EQ(ki, "");  // collected, not yet written
+  EXPECT_EQ(kiirt(p), "");  // collected, not yet written
   ASSERT_TRUE(olvas(k));
-  EXPECT_EQ(ki, "első sor\n");
+  EXPECT_EQ(kiirt(p), "első sor\n");
   EXPECT_EQ(k.utolso, "a");
   ASSERT_TRUE(olvas(k));
   EXPECT_EQ(k.utolso, "b");
@@ -116,13 +106,12 @@ TEST(Console, TextsAreWrittenBeforeAKeyIsRead) {
 }
 
 TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
-  const std::string be = "n";
-  konzol k;
-  k.bemenet = &be;
-  k.ki = -1;  // every write fails, as on a closed descriptor
-  ir(k, "kérdés");
-  EXPECT_FALSE(olvas(k));
-  EXPECT_EQ(k.olvasott, 0u);
+  probakonzol p;
+  nyit(p, "n");
+  p.k.ki = -1;  // every write fails, as on a closed descriptor
+  ir(p.k, "kérdés");
+  EXPECT_FALSE(olvas(p.k));
+  EXPECT_EQ(olvasott(p), 0u);
 }
 
 TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {

@@ -12,10 +12,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-int kilepes(const folyamat& e) {
-  return WIFEXITED(e.status) ? WEXITSTATUS(e.status) : -1;
-}
-
 struct hiba_eset {
   const char* nev;
   inditas i;

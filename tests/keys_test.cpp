@@ -22,8 +22,7 @@ TEST_P(MultiCodeKeys, AnswerNothingInTheMenu) {
   const lefutas l = lefuttat(k + "nx");
   EXPECT_EQ(l.szoveg, std::string(udvozlet) +
                           tobbszor(menuszoveg, 1 + k.size()) +
-                          "Rendben, értettem... Viszlát! Az ablak bezárásához "
-                          "nyomjon meg egy billentyűt!");
+                          std::string(bucsu));
   EXPECT_EQ(l.allapot, 1);
 }
 
@@ -44,7 +43,7 @@ TEST_P(MultiCodeKeys, AnswerNothingInARound) {
 TEST_P(MultiCodeKeys, AreTakenWholeAtAFinalWait) {
   const std::string& k = GetParam().kodok;
   const lefutas l = lefuttat("n" + k + "z");
-  EXPECT_EQ(l.j.kon.olvasott, 1 + k.size());
+  EXPECT_EQ(l.olvasott, 1 + k.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

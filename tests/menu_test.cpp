@@ -4,21 +4,6 @@
 
 namespace {
 
-const std::string szabalyok =
-    "A bankár mindenkinek egy lapot ad, utoljára magának is. Ezután minden\n"
-    "játékos tesz. Legalább két lapot kérni kell, és 15 pont alatt megállni "
-    "nem\n szabad.\nHa a pontszám nagyobb 21-nél, a játékos befuccsol, vagyis "
-    "veszít. Egyébként az\nnyer, akinek több pontja van.\nA lapok értékei: "
-    "\nAlsó: 2\nFelső: 3\nKirály: 4\nÁsz: 11\nA hetes, nyolcas, kilences és "
-    "tizes kártyák értékei egyértelmüek.:)\nKellemes szórakozást!\n";
-const std::string meghivas =
-    "\nKedvet kapott a játékra? Ha igen, nyomja meg a k betüt! Ha meg "
-    "megíjedt... Akkor ne kerüljön a szemem elé, és nyomja meg az n "
-    "betüt!\n";
-const std::string bucsu =
-    "Rendben, értettem... Viszlát! Az ablak bezárásához nyomjon meg egy "
-    "billentyűt!";
-
 const std::string kezdet = std::string(udvozlet) + std::string(menuszoveg);
 
 // The rules, then one credit line with no line break of its own.
@@ -29,14 +14,14 @@ std::string szabalyok_es_meghivas(const std::string& szoveg, std::size_t hol) {
   const std::string kredit =
       szoveg.substr(hol + szabalyok.size(), sorvege - hol - szabalyok.size());
   EXPECT_FALSE(kredit.empty());
-  return szabalyok + kredit + meghivas;
+  return std::string(szabalyok) + kredit + std::string(meghivas);
 }
 
 TEST(Menu, QuitWaitsForAKeyAndEndsWithStatusOne) {
   for (const char* billentyuk : {"nx", "Nx", "n"}) {
     SCOPED_TRACE(billentyuk);
     const lefutas l = lefuttat(billentyuk);
-    EXPECT_EQ(l.szoveg, kezdet + bucsu);
+    EXPECT_EQ(l.szoveg, kezdet + std::string(bucsu));
     EXPECT_EQ(l.allapot, 1);
     EXPECT_EQ(l.j.jatszott, 0);
   }
@@ -46,7 +31,7 @@ TEST(Menu, RulesAsOftenAsAskedThenTheMenuAgain) {
   const lefutas l = lefuttat("sSnx");
   const std::string resz = szabalyok_es_meghivas(l.szoveg, kezdet.size());
   EXPECT_EQ(l.szoveg, kezdet + resz + std::string(menuszoveg) + resz +
-                          std::string(menuszoveg) + bucsu);
+                          std::string(menuszoveg) + std::string(bucsu));
   EXPECT_EQ(l.allapot, 1);
 }
 
@@ -55,7 +40,7 @@ TEST(Menu, OtherKeysShowTheMenuAgainAndNothingElse) {
   const lefutas l = lefuttat("x1 \n\r\x1b[Ai\xC3\xADxn ");
   std::string elvart(udvozlet);
   for (int n = 0; n < 13; ++n) elvart += menuszoveg;  // first, then one a key
-  EXPECT_EQ(l.szoveg, elvart + bucsu);
+  EXPECT_EQ(l.szoveg, elvart + std::string(bucsu));
 }
 
 TEST(Menu, StartLeadsStraightIntoTheFirstRound) {
@@ -98,14 +83,16 @@ TEST(EndOfInput, AtAQuestionFailsTheRunAtAWaitCountsAsTheKey) {
 
 // A run whose texts could not be written has not succeeded.
 TEST(OutputFault, AFailedWriteEndsTheRunWithStatusOne) {
-  const std::string be = "kinnx";
+  probakonzol p;
+  nyit(p, "kinnx");
   jatek j;
   j.sors.sor = {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz),
                 lap(tok, kilenc)};
-  j.kon.bemenet = &be;
+  j.kon = p.k;
   j.kon.ki = -1;  // every write fails, as on a closed descriptor
   EXPECT_EQ(futas(j), 1);
   EXPECT_EQ(j.jatszott, 0);  // not played blind
+  EXPECT_EQ(olvasott(p), 0u);
 }
 
 }  // namespace

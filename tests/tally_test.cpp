@@ -132,7 +132,7 @@ TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
   EXPECT_EQ(l.szoveg.find(udvozlet, 1), std::string::npos);
   EXPECT_EQ(l.szoveg.find(menuszoveg, udvozlet.size() + 1), std::string::npos);
   EXPECT_EQ(l.allapot, 0);
-  EXPECT_TRUE(l.j.kilep);
+  EXPECT_TRUE(l.szoveg.ends_with("Nyomjon meg egy gombot a kilépéshez!"));
 }
 
 }  // namespace

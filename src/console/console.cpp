@@ -2,6 +2,13 @@
 
 #include "console/terminal.h"
 
+konzol megnyit() {
+  konzol k;
+  k.utf8 = terminal_utf8();
+  terminal_start();
+  return k;
+}
+
 void ir(konzol& k, std::string_view szoveg) {
   if (k.utf8) {
     k.puffer.append(szoveg);
@@ -14,32 +21,11 @@ void ir(konzol& k, std::int32_t szam) { k.puffer.append(std::to_string(szam)); }
 
 bool kiurit(konzol& k) {
   if (!k.hibas && !k.puffer.empty()) {
-    if (k.kimenet != nullptr) {
-      k.kimenet->append(k.puffer);
-    } else {
-      k.hibas = !terminal_write(k.ki, k.puffer.data(), k.puffer.size());
-    }
+    k.hibas = !terminal_write(k.ki, k.puffer.data(), k.puffer.size());
   }
   k.puffer.clear();
   return !k.hibas;
 }
-
-namespace {
-
-// Whether a code of input is there already, so that reading it cannot wait.
-bool varakozik(const konzol& k) {
-  if (k.bemenet != nullptr) return k.olvasott < k.bemenet->size();
-  return terminal_waiting(k.be);
-}
-
-kod kovetkezo(konzol& k, char& c) {
-  if (k.bemenet == nullptr) return terminal_key(k.be, c);
-  if (k.olvasott == k.bemenet->size()) return kod::vege;
-  c = (*k.bemenet)[k.olvasott++];
-  return kod::bajt;
-}
-
-}  // namespace
 
 bool olvas(konzol& k) {
   k.utolso.clear();
@@ -47,19 +33,19 @@ bool olvas(konzol& k) {
   if (!kiurit(k)) return false;
   // A code belongs to the key before it only if it came with it: it is
   // waiting already. Keys typed one by one are each a key of their own.
-  const bool egyutt = nyitott(k.kulcs) && varakozik(k);
+  const bool egyutt = nyitott(k.kulcs) && terminal_waiting(k.be);
   char c = 0;
-  switch (kovetkezo(k, c)) {
-    case kod::vege:
+  switch (terminal_key(k.be, c)) {
+    case terminal_code::end:
       k.kulcs = {};
       return false;
-    case kod::bajt:
+    case terminal_code::byte:
       lep(k.kulcs, static_cast<unsigned char>(c), egyutt);
       break;
-    case kod::elso:
+    case terminal_code::first:
       k.kulcs = {};
       break;
-    case kod::masodik:
+    case terminal_code::later:
       k.kulcs = {};
       k.kulcs.folytatas = true;
       break;
@@ -71,10 +57,10 @@ bool olvas(konzol& k) {
 void var(konzol& k) {
   // The farewell and the tally end without a line break; on a terminal the
   // line is ended after the key, so that the shell's prompt starts afresh.
-  const bool sorvegre = k.kimenet == nullptr && !k.puffer.empty() &&
-                        k.puffer.back() != '\n' && terminal_is(k.ki);
+  const bool sorvegre =
+      !k.puffer.empty() && k.puffer.back() != '\n' && terminal_is(k.ki);
   if (olvas(k)) {
-    while (nyitott(k.kulcs) && varakozik(k) && olvas(k)) {
+    while (nyitott(k.kulcs) && terminal_waiting(k.be) && olvas(k)) {
     }
   }
   if (sorvegre) {

@@ -1,31 +1,29 @@
 // Dialogue text out, single key presses in.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "console/keys.h"
 
-// The console of one run. Keys come from the descriptor `be` and the text
-// goes to `ki`, unless the run is given its keys as a text (`bemenet`, read
-// as a pipe would give them) and a string that collects the text
-// (`kimenet`): that is how a test drives a whole run. Texts are collected
-// and written in one piece just before each key read, so that the user sees
-// them all while waiting.
+// The console of one run: keys come from the descriptor `be` and the text
+// goes to `ki`. Texts are collected and written in one piece just before
+// each key read, so that the user sees them all while waiting.
 struct konzol {
-  int be = 0;                            // standard input
-  int ki = 1;                            // standard output
-  const std::string* bemenet = nullptr;  // the keys, instead of `be`
-  std::size_t olvasott = 0;              // how many of them were read
-  std::string* kimenet = nullptr;        // collects the text, instead of `ki`
+  int be = 0;          // standard input
+  int ki = 1;          // standard output
   bool utf8 = false;   // UTF-8 text rather than Windows-1250 bytes
   bool hibas = false;  // a write has failed: nothing more goes out
   std::string puffer;  // text not yet written out
   std::string utolso;  // the last key: empty or one character
   keret kulcs;         // how far the current key press has come
 };
+
+// The console of the process: the user's encoding, and key mode on the
+// terminal, if standard input is one, with its modes restored on every way
+// out.
+konzol megnyit();
 
 // Appends a text, given in UTF-8, in the console's encoding.
 void ir(konzol& k, std::string_view szoveg);

@@ -13,7 +13,7 @@
 
 #include "console/terminal-posix.h"
 
-bool elol() {
+bool terminal_foreground() {
   const int hiba = errno;
   const pid_t csoport = tcgetpgrp(STDIN_FILENO);
   const pid_t sajat = getpgrp();
@@ -39,14 +39,14 @@ const bool egyes = getpid() == 1;
 
 }  // namespace
 
-bool elso() { return egyes; }
+bool terminal_pid1() { return egyes; }
 
 // PID 1 cannot be stopped, so a read in the background would only come
 // back at once, again and again. It waits here instead, for the continue
 // that `fg` sends with the terminal; a shell that gives the terminal
 // without one is seen within a second.
-void elore_var(const sigset_t& varva) {
-  while (!elol()) {
+void terminal_wait_foreground(const sigset_t& varva) {
+  while (!terminal_foreground()) {
     timespec egy_mp = {1, 0};
     pselect(0, nullptr, nullptr, nullptr, &egy_mp, &varva);
   }

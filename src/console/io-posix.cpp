@@ -26,21 +26,21 @@ bool var_e(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
 
 }  // namespace
 
-kod terminal_key(int fd, char& c) {
+terminal_code terminal_key(int fd, char& c) {
   for (;;) {
     const bool sajat = fd == STDIN_FILENO && terminal_before_key();
     // A read that began in the foreground goes on taking keys after a
     // shell has taken the terminal; only a stop prevents that, and PID 1
     // cannot be stopped. So it waits for a key first and reads it only
     // then, when the system checks whose the terminal is.
-    if (sajat && elso() && !bevar(fd, POLLIN)) return kod::vege;
+    if (sajat && terminal_pid1() && !bevar(fd, POLLIN)) return terminal_code::end;
     const ssize_t n = read(fd, &c, 1);
-    if (n == 1) return sajat && terminal_is_eof(c) ? kod::vege : kod::bajt;
+    if (n == 1) return sajat && terminal_is_eof(c) ? terminal_code::end : terminal_code::byte;
     // 0 is the end of a file or pipe, or a terminal that hung up; EIO and
     // EBADF are a lost terminal and a closed standard input.
-    if (n == 0) return kod::vege;
+    if (n == 0) return terminal_code::end;
     if (errno == EINTR) continue;
-    if (!var_e(errno) || !bevar(fd, POLLIN)) return kod::vege;
+    if (!var_e(errno) || !bevar(fd, POLLIN)) return terminal_code::end;
   }
 }
 

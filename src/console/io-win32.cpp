@@ -25,14 +25,14 @@ bool elotag_volt() {
   return false;
 }
 
-kod konzolrol(char& c) {
+terminal_code konzolrol(char& c) {
   static bool masodik = false;  // the code held back is a second code
   const wint_t w = _getwch();
-  if (w == nincs) return kod::vege;  // the console has gone away
+  if (w == nincs) return terminal_code::end;  // the console has gone away
   if (masodik) {
     masodik = false;
     c = static_cast<char>(w & 0xFF);
-    return kod::masodik;
+    return terminal_code::later;
   }
   // The console read takes Ctrl-C as a key; it ends the game as the
   // control handler does.
@@ -44,15 +44,15 @@ kod konzolrol(char& c) {
   // A letter beyond Latin-1 has no 8-bit code: SUB, which answers nothing,
   // rather than a folded ASCII letter that would.
   c = static_cast<char>(w <= 0xFF ? w : 0x1A);
-  return kod::elso;
+  return terminal_code::first;
 }
 
 }  // namespace
 
-kod terminal_key(int fd, char& c) {
+terminal_code terminal_key(int fd, char& c) {
   if (fd == 0 && terminal_console_input()) return konzolrol(c);
   // 0 is the end of input, -1 a closed or broken standard input.
-  return _read(fd, &c, 1) == 1 ? kod::bajt : kod::vege;
+  return _read(fd, &c, 1) == 1 ? terminal_code::byte : terminal_code::end;
 }
 
 bool terminal_waiting(int fd) {
@@ -74,5 +74,3 @@ bool terminal_write(int fd, const char* p, std::size_t n) {
 }
 
 bool terminal_is(int fd) { return _isatty(fd) != 0; }
-
-bool terminal_utf8() { return false; }

@@ -55,17 +55,17 @@ void halalos(int jel) {
 // 1): then key mode comes back here, at once.
 void megallas(int jel) {
   const int hiba = errno;
-  visszaad();
+  terminal_give_back();
   alapon(jel);
   kezel(jel, megallas);
-  atvesz();
+  terminal_take();
   errno = hiba;
 }
 
 // Continued, after our own stop or after one we never saw (SIGSTOP).
-void folytatas(int) {
+void folytatodik(int) {
   const int hiba = errno;
-  frissit();
+  terminal_refresh();
   errno = hiba;
 }
 
@@ -81,7 +81,7 @@ void elkap(int jel, void (*kezelo)(int), bool ujra = true) {
 
 }  // namespace
 
-void jelek(bool terminalon) {
+void terminal_signals(bool terminalon) {
   // Every signal whose default ends the process without a crash; SIGPIPE
   // too, for a terminal game whose output goes to a reader that has gone.
   for (const int jel :
@@ -91,8 +91,8 @@ void jelek(bool terminalon) {
   }
   if (!terminalon) return;
   elkap(SIGTSTP, megallas);
-  elkap(SIGCONT, folytatas);
-  if (elso()) {
+  elkap(SIGCONT, folytatodik);
+  if (terminal_pid1()) {
     elkap(SIGTTIN, hatterben, false);
     elkap(SIGTTOU, hatterben, false);
   }

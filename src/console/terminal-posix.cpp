@@ -1,5 +1,6 @@
-// Key mode on a POSIX terminal. Only ICANON and ECHO are changed: output
-// processing and the signal keys stay as the user has them. The modes found
+// Key mode on a POSIX terminal. Only ICANON and ECHO are turned off, with
+// VMIN 1 and VTIME 0 so that a read waits for one key: output processing
+// and the signal keys stay as the user has them. The modes found
 // are given back on every way out: a return from main or exit (atexit), an
 // uncaught exception (terminate handler), and the signals that end or stop
 // the process (signals-posix.cpp).
@@ -24,7 +25,7 @@
 namespace {
 
 termios eredeti;                        // the modes as the user had them
-termios kulcs;                          // our key mode
+termios kulcsmod;                          // our key mode
 volatile sig_atomic_t van_eredeti = 0;  // `eredeti` has been read
 volatile sig_atomic_t bekapcsolva = 0;  // key mode is in force now
 volatile sig_atomic_t aktiv = 0;  // between the start and the final restore
@@ -42,7 +43,7 @@ bool azonos(const termios& a, const termios& b) {
 bool kulcsmodban() {
   termios most;
   return bekapcsolva != 0 && tcgetattr(STDIN_FILENO, &most) == 0 &&
-         azonos(most, kulcs);
+         azonos(most, kulcsmod);
 }
 
 // An uncaught exception: abort, as the default handler would, but with
@@ -55,34 +56,34 @@ void befejez() {
 }  // namespace
 
 // Our own key mode still in force means nobody changed the modes.
-void atvesz() {
-  if (aktiv == 0 || bekapcsolva != 0 || !elol()) return;
+void terminal_take() {
+  if (aktiv == 0 || bekapcsolva != 0 || !terminal_foreground()) return;
   termios most;
   if (tcgetattr(STDIN_FILENO, &most) != 0) return;
-  if (van_eredeti == 0 || !azonos(most, kulcs)) {
+  if (van_eredeti == 0 || !azonos(most, kulcsmod)) {
     eredeti = most;
     van_eredeti = 1;
   }
-  kulcs = eredeti;
-  kulcs.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  kulcs.c_cc[VMIN] = 1;
-  kulcs.c_cc[VTIME] = 0;
+  kulcsmod = eredeti;
+  kulcsmod.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  kulcsmod.c_cc[VMIN] = 1;
+  kulcsmod.c_cc[VTIME] = 0;
   // TCSADRAIN, not TCSAFLUSH: keys typed ahead are kept.
-  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &kulcs) == 0) bekapcsolva = 1;
+  if (tcsetattr(STDIN_FILENO, TCSADRAIN, &kulcsmod) == 0) bekapcsolva = 1;
 }
 
-void visszaad() {
+void terminal_give_back() {
   if (bekapcsolva == 0) return;
   bekapcsolva = 0;
-  if (elol()) tcsetattr(STDIN_FILENO, TCSADRAIN, &eredeti);
+  if (terminal_foreground()) tcsetattr(STDIN_FILENO, TCSADRAIN, &eredeti);
 }
 
 // In the foreground the user may have changed the modes meanwhile, so they
 // are read again; in the background they are the shell's, and wait.
-void frissit() {
+void terminal_refresh() {
   if (aktiv == 0) return;
-  if (!elol() || !kulcsmodban()) bekapcsolva = 0;
-  atvesz();
+  if (!terminal_foreground() || !kulcsmodban()) bekapcsolva = 0;
+  terminal_take();
 }
 
 void terminal_start() {
@@ -92,26 +93,26 @@ void terminal_start() {
   const bool terminalon = isatty(STDIN_FILENO) != 0;
   // With piped keys there is no terminal to give back, and the defaults
   // end the game, except as PID 1.
-  if (!terminalon && !elso()) return;
+  if (!terminalon && !terminal_pid1()) return;
   if (terminalon) {
     aktiv = 1;
     std::atexit(terminal_restore);
     std::set_terminate(befejez);
   }
-  jelek(terminalon);
-  atvesz();
+  terminal_signals(terminalon);
+  terminal_take();
 }
 
 void terminal_restore() {
   aktiv = 0;
-  visszaad();
+  terminal_give_back();
 }
 
 bool terminal_before_key() {
   if (aktiv == 0) return false;
   // The common case: no system call. PID 1 checks the foreground each
   // time, since no stop holds it back in the background.
-  if (bekapcsolva != 0 && !elso()) return true;
+  if (bekapcsolva != 0 && !terminal_pid1()) return true;
   // Not while a stop or a continue is being handled: they take it too.
   sigset_t munka;
   sigset_t regi;
@@ -119,11 +120,11 @@ bool terminal_before_key() {
   sigaddset(&munka, SIGTSTP);
   sigaddset(&munka, SIGCONT);
   sigprocmask(SIG_BLOCK, &munka, &regi);
-  if (elso()) {
-    elore_var(regi);
-    frissit();  // the modes may have changed while it waited
+  if (terminal_pid1()) {
+    terminal_wait_foreground(regi);
+    terminal_refresh();  // the modes may have changed while it waited
   } else {
-    atvesz();
+    terminal_take();
   }
   sigprocmask(SIG_SETMASK, &regi, nullptr);
   return true;

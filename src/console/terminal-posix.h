@@ -13,20 +13,21 @@ bool terminal_before_key();
 bool terminal_is_eof(char c);
 
 // Key mode (terminal-posix.cpp), each a no-op in the background.
-void atvesz();    // key mode on, from the modes read now
-void visszaad();  // the user's modes back
-void frissit();   // key mode again, from the modes read afresh if changed
+void terminal_take();       // key mode on, from the modes read now
+void terminal_give_back();  // the user's modes back
+void terminal_refresh();    // key mode again, the modes read afresh if changed
 
 // The foreground (foreground-posix.cpp).
-bool elol();  // whether the game's process group owns the terminal
+// Whether the game's process group owns the terminal.
+bool terminal_foreground();
 // Whether the game is PID 1 of a PID namespace (a container, unshare): the
 // system drops every signal whose action there is the default, the stops
 // of job control included.
-bool elso();
+bool terminal_pid1();
 // As PID 1, waits without reading until the game is in the foreground;
 // `varva` is the signal mask to wait with.
-void elore_var(const sigset_t& varva);
+void terminal_wait_foreground(const sigset_t& varva);
 
 // Installs the handlers of the signals that end, stop and continue the
 // game (signals-posix.cpp); `terminalon`: standard input is a terminal.
-void jelek(bool terminalon);
+void terminal_signals(bool terminalon);

@@ -1,5 +1,7 @@
 // The platform's terminal: key mode, key reads, writes and the text
-// encoding. One implementation a platform, chosen by the build.
+// encoding. One implementation a platform, chosen by the build. It stands
+// in for the platform's own interface, so its names are English and carry
+// the prefix terminal_, as do those of the platform files' own headers.
 #pragma once
 
 #include <cstddef>
@@ -12,15 +14,15 @@ void terminal_start();
 void terminal_restore();
 
 // What one read of a key code gave.
-enum class kod {
-  vege,     // the end of input
-  bajt,     // a byte; whether it begins a key is for the bytes to say
-  elso,     // a code that begins a key press (the platform framed it)
-  masodik,  // a later code of the key press before it (likewise)
+enum class terminal_code {
+  end,    // the end of input
+  byte,   // a byte; whether it begins a key is for the bytes to say
+  first,  // a code that begins a key press (the platform framed it)
+  later,  // a later code of the key press before it (likewise)
 };
 
 // Reads one code from the descriptor, waiting for it.
-kod terminal_key(int fd, char& c);
+terminal_code terminal_key(int fd, char& c);
 
 // Whether a code can be read from the descriptor without waiting.
 bool terminal_waiting(int fd);

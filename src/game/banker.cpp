@@ -1,9 +1,8 @@
-#include "game/game.h"
+#include "game/steps.h"
 
 namespace {
 
 constexpr std::int32_t megall = 19;  // the banker stands on 19 or more
-constexpr std::int32_t hatar = 21;   // a total above this loses
 
 }  // namespace
 
@@ -14,43 +13,9 @@ void bankarresz(jatek& j) {
   while (j.bankar < megall) {
     const kartyak& lap = oszt(j);
     j.bankar += lap.ertek;
-    mutat(j, lap, "\nA kártyáim értéke:", j.bankar);
+    mutat(j, "A kapott kártya a ", lap);
+    ir(j.kon, "A kártyáim értéke:");
+    ir(j.kon, j.bankar);
+    ir(j.kon, "\n");
   }
-}
-
-void eredmeny(jatek& j) {
-  ir(j.kon, "az én kártyáim értéke: ");
-  ir(j.kon, j.bankar);
-  ir(j.kon, ", az öné pedig ");
-  ir(j.kon, j.jatekos);
-  ir(j.kon, "\n");
-
-  const bool jatekosbent = j.jatekos <= hatar;
-  const bool bankarbent = j.bankar <= hatar;
-  if (jatekosbent && bankarbent && j.jatekos == j.bankar) {
-    ir(j.kon, "Hopsz, döntetlen! Önnek kivételesen nagy szerencséje van...\n");
-    ++j.dontetlen;
-  } else if (jatekosbent && bankarbent && j.jatekos < j.bankar) {
-    ir(j.kon,
-       "Hát ez ma önnek nem jött be... Na de nembaj, majd legközelebb!\n");
-    ++j.vesztett;
-  } else if (jatekosbent) {  // higher than the banker, or the banker bust
-    ir(j.kon, "Gratulálok, ön nyert!\n");
-    ++j.nyert;
-  } else if (bankarbent) {
-    ir(j.kon,
-       "Sajnálom, ön sajnos most nem nyert... De ne adja fel, próbálkozzon "
-       "tovább!\n");
-    ++j.vesztett;
-  } else {
-    ir(j.kon, "Hát így jártunk, egyikünk se nyert.\n");
-    ++j.fuccs;
-  }
-}
-
-vege kor(jatek& j) {
-  if (vege v = jatekosresz(j)) return v;
-  bankarresz(j);
-  eredmeny(j);
-  return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "game/game.h"
+#include "game/steps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <string_view>
 
-#include "game/game.h"
+#include "game/steps.h"
 
 namespace {
 
@@ -19,14 +19,10 @@ constexpr std::string_view kiesett =
 vege jatekosresz(jatek& j) {
   feltolt(j.lapok);
   ++j.jatszott;
-  ir(j.kon, "Az első húzott kártyája a ");
   const kartyak& elso = oszt(j);
   j.jatekos = elso.ertek;
-  ir(j.kon, elso.nev);
-  ir(j.kon, "\nmelynek értéke: ");
-  ir(j.kon, elso.ertek);
-  ir(j.kon, "\n");
   j.lapszam = 1;
+  mutat(j, "Az első húzott kártyája a ", elso);
 
   for (;;) {
     ir(j.kon, "Szeretne újra húzni? (i/n)\n");
@@ -35,7 +31,10 @@ vege jatekosresz(jatek& j) {
       const kartyak& lap = oszt(j);
       j.jatekos += lap.ertek;
       ++j.lapszam;
-      mutat(j, lap, "\nA kártyái összértéke:", j.jatekos);
+      mutat(j, "A kapott kártya a ", lap);
+      ir(j.kon, "A kártyái összértéke:");
+      ir(j.kon, j.jatekos);
+      ir(j.kon, "\n");
     }
     // Only a drawn card can reach a limit, so this is said once a turn.
     const bool korlat = j.lapszam >= lapkorlat || j.jatekos >= pontkorlat;

@@ -1,13 +1,13 @@
-#include "game/game.h"
+#include "game/steps.h"
 
 int futas(jatek& j) {
   ir(j.kon, "Üdvözlöm a huszonegyes játékban!\n");
   vege v = menu(j);
-  while (!v && !j.kilep) {
+  while (!v) {
     v = kor(j);
     if (!v) v = ujra(j);
   }
   // A run whose texts were lost has not succeeded, however it ended.
   if (!kiurit(j.kon)) return 1;
-  return v.value_or(0);
+  return *v;
 }

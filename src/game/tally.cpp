@@ -1,18 +1,6 @@
 #include <string_view>
 
-#include "game/game.h"
-
-vege ujra(jatek& j) {
-  for (;;) {
-    ir(j.kon, "Szeretne még egyet játszani? (i/n)\n");
-    if (!olvas(j.kon)) return 1;
-    if (egyezik(j.kon, 'i')) {
-      ir(j.kon, "Akkor hajrá! Úgyis én fogok nyerni!\n");
-      return std::nullopt;
-    }
-    if (egyezik(j.kon, 'n')) return osszesites(j);
-  }
-}
+#include "game/steps.h"
 
 vege osszesites(jatek& j) {
   ir(j.kon, "Nos akkor az eredmények...\nA lejátszott ");
@@ -61,6 +49,5 @@ vege osszesites(jatek& j) {
      "\nGratulálok, remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
      "kilépéshez!");
   var(j.kon);
-  j.kilep = true;
-  return std::nullopt;
+  return 0;
 }

@@ -1,21 +1,61 @@
 #include "dialogue.h"
 
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+probakonzol::~probakonzol() {
+  if (be != nullptr) std::fclose(be);
+  if (ki != nullptr) std::fclose(ki);
+}
+
+void nyit(probakonzol& p, std::string_view billentyuk, bool utf8) {
+  p.be = std::tmpfile();
+  p.ki = std::tmpfile();
+  if (p.be == nullptr || p.ki == nullptr ||
+      std::fwrite(billentyuk.data(), 1, billentyuk.size(), p.be) !=
+          billentyuk.size() ||
+      std::fflush(p.be) != 0) {
+    std::abort();
+  }
+  std::rewind(p.be);
+  p.k = konzol{};
+  p.k.be = fileno(p.be);
+  p.k.ki = fileno(p.ki);
+  p.k.utf8 = utf8;
+}
+
+std::string kiirt(const probakonzol& p) {
+  // The game writes to the descriptor; the stream has buffered nothing.
+  std::rewind(p.ki);
+  std::string szoveg;
+  char buf[4096];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.ki)) > 0;) {
+    szoveg.append(buf, n);
+  }
+  return szoveg;
+}
+
+std::size_t olvasott(const probakonzol& p) {
+  // The descriptor's offset: the stream's own may be a cached one.
+  return static_cast<std::size_t>(lseek(p.k.be, 0, SEEK_CUR));
+}
+
 lefutas lefuttat(std::string_view billentyuk,
                  const std::vector<std::uint32_t>& lapok, bool utf8) {
-  const std::string be(billentyuk);
-  std::string ki;
+  probakonzol p;
+  nyit(p, billentyuk, utf8);
   jatek j;
   j.sors.gen.seed(1);
   j.sors.sor = lapok;
-  j.kon.bemenet = &be;
-  j.kon.kimenet = &ki;
-  j.kon.utf8 = utf8;
+  j.kon = p.k;
   const int allapot = futas(j);
-  j.kon.bemenet = nullptr;
-  j.kon.kimenet = nullptr;
-  return {ki, allapot, j};
+  return {kiirt(p), allapot, j, olvasott(p)};
 }
-
 std::string elso(std::string_view nev, int ertek) {
   return "Az első húzott kártyája a " + std::string(nev) +
          "\nmelynek értéke: " + std::to_string(ertek) + "\n";

@@ -1,7 +1,9 @@
 // Drives a whole run of the dialogue in-process, with chosen cards.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +18,36 @@ constexpr std::uint32_t lap(int szin, int rang) {
 enum : int { piros, zold, makk, tok };
 enum : int { also, felso, kiraly, asz, het, nyolc, kilenc, tiz };
 
+// A console on two temporary files of its own, as the real run has
+// descriptors: the keys, read as a pipe would give them, and the text
+// written. Closed when it goes.
+struct probakonzol {
+  konzol k;
+  std::FILE* be = nullptr;
+  std::FILE* ki = nullptr;
+  probakonzol() = default;
+  probakonzol(const probakonzol&) = delete;
+  probakonzol& operator=(const probakonzol&) = delete;
+  ~probakonzol();
+};
+
+// Opens one on the keys, in the given encoding.
+void nyit(probakonzol& p, std::string_view billentyuk, bool utf8 = true);
+// Everything written to it so far.
+std::string kiirt(const probakonzol& p);
+// How many of its keys have been read.
+std::size_t olvasott(const probakonzol& p);
+
 // What a run left behind.
 struct lefutas {
-  std::string szoveg;  // everything written
-  int allapot;         // the exit status
-  jatek j;             // the state at the end (its keys and text are gone)
+  std::string szoveg;    // everything written
+  int allapot;           // the exit status
+  jatek j;               // the state at the end
+  std::size_t olvasott;  // how many of the keys were read
 };
 
 // Runs the dialogue on the keys; the cards are dealt in the given order,
-// each round's cards after the previous round's.
+// each round's cards after the previous round's, and then by a fixed seed.
 lefutas lefuttat(std::string_view billentyuk,
                  const std::vector<std::uint32_t>& lapok = {},
                  bool utf8 = true);
@@ -35,6 +58,22 @@ inline constexpr std::string_view udvozlet =
 inline constexpr std::string_view menuszoveg =
     "Kérem válasszon:\nk: játék kezdése\ns: A játék szabályainak "
     "elolvasása\nn: kilépés\n";
+// The rules end in a credit line of the authors' own, with no line break:
+// the invitation's \n closes it.
+inline constexpr std::string_view szabalyok =
+    "A bankár mindenkinek egy lapot ad, utoljára magának is. Ezután minden\n"
+    "játékos tesz. Legalább két lapot kérni kell, és 15 pont alatt megállni "
+    "nem\n szabad.\nHa a pontszám nagyobb 21-nél, a játékos befuccsol, vagyis "
+    "veszít. Egyébként az\nnyer, akinek több pontja van.\nA lapok értékei: "
+    "\nAlsó: 2\nFelső: 3\nKirály: 4\nÁsz: 11\nA hetes, nyolcas, kilences és "
+    "tizes kártyák értékei egyértelmüek.:)\nKellemes szórakozást!\n";
+inline constexpr std::string_view meghivas =
+    "\nKedvet kapott a játékra? Ha igen, nyomja meg a k betüt! Ha meg "
+    "megíjedt... Akkor ne kerüljön a szemem elé, és nyomja meg az n "
+    "betüt!\n";
+inline constexpr std::string_view bucsu =
+    "Rendben, értettem... Viszlát! Az ablak bezárásához nyomjon meg egy "
+    "billentyűt!";
 inline constexpr std::string_view kerdes = "Szeretne újra húzni? (i/n)\n";
 inline constexpr std::string_view ujrakerdes =
     "Szeretne még egyet játszani? (i/n)\n";

@@ -14,6 +14,10 @@
 
 extern char** environ;
 
+int kilepes(const folyamat& e) {
+  return WIFEXITED(e.status) ? WEXITSTATUS(e.status) : -1;
+}
+
 const char* jatekfajl() { return HUSZONEGY_BIN; }
 
 std::vector<std::string> kornyezet(std::vector<std::string> env) {

@@ -31,6 +31,9 @@ struct folyamat {
   bool nem_blokkol = true;  // the non-blocking descriptor stayed so
 };
 
+// The exit status of a game that exited, or -1.
+int kilepes(const folyamat& e);
+
 // The path of the built game.
 const char* jatekfajl();
 

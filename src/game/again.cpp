@@ -1,0 +1,13 @@
+#include "game/steps.h"
+
+vege ujra(jatek& j) {
+  for (;;) {
+    ir(j.kon, "Szeretne még egyet játszani? (i/n)\n");
+    if (!olvas(j.kon)) return 1;
+    if (egyezik(j.kon, 'i')) {
+      ir(j.kon, "Akkor hajrá! Úgyis én fogok nyerni!\n");
+      return std::nullopt;
+    }
+    if (egyezik(j.kon, 'n')) return osszesites(j);
+  }
+}

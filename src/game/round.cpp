@@ -1,0 +1,45 @@
+// A round: the turns in order, then the outcome.
+#include "game/steps.h"
+
+namespace {
+
+constexpr std::int32_t hatar = 21;  // a total above this loses
+
+}  // namespace
+
+vege kor(jatek& j) {
+  if (vege v = jatekosresz(j)) return v;
+  bankarresz(j);
+  eredmeny(j);
+  return std::nullopt;
+}
+
+void eredmeny(jatek& j) {
+  ir(j.kon, "az én kártyáim értéke: ");
+  ir(j.kon, j.bankar);
+  ir(j.kon, ", az öné pedig ");
+  ir(j.kon, j.jatekos);
+  ir(j.kon, "\n");
+
+  const bool jatekosbent = j.jatekos <= hatar;
+  const bool bankarbent = j.bankar <= hatar;
+  if (jatekosbent && bankarbent && j.jatekos == j.bankar) {
+    ir(j.kon, "Hopsz, döntetlen! Önnek kivételesen nagy szerencséje van...\n");
+    ++j.dontetlen;
+  } else if (jatekosbent && bankarbent && j.jatekos < j.bankar) {
+    ir(j.kon,
+       "Hát ez ma önnek nem jött be... Na de nembaj, majd legközelebb!\n");
+    ++j.vesztett;
+  } else if (jatekosbent) {  // higher than the banker, or the banker bust
+    ir(j.kon, "Gratulálok, ön nyert!\n");
+    ++j.nyert;
+  } else if (bankarbent) {
+    ir(j.kon,
+       "Sajnálom, ön sajnos most nem nyert... De ne adja fel, próbálkozzon "
+       "tovább!\n");
+    ++j.vesztett;
+  } else {
+    ir(j.kon, "Hát így jártunk, egyikünk se nyert.\n");
+    ++j.fuccs;
+  }
+}
