@@ -21,7 +21,18 @@ install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The desktop's menu entry, its icon and the software centres' metainfo.
 set(id org.example.huszonegy)
-install(FILES data/${id}.desktop
+# The entry starts the game by its installed path, so that launchers find it
+# whatever their PATH (root's and systemd's have no /usr/games). The path is
+# written at install time, when `cmake --install --prefix` has said it.
+install(CODE "
+  set(bin \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/huszonegy\")
+  if(IS_ABSOLUTE \"${CMAKE_INSTALL_BINDIR}\")
+    set(bin \"${CMAKE_INSTALL_BINDIR}/huszonegy\")
+  endif()
+  configure_file(\"${CMAKE_SOURCE_DIR}/data/${id}.desktop.in\"
+                 \"${CMAKE_BINARY_DIR}/${id}.desktop\" @ONLY)
+")
+install(FILES ${CMAKE_BINARY_DIR}/${id}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -31,6 +31,11 @@ render() {
 
 out=$(desktop-file-validate "$share/applications/$id.desktop")
 [ -z "$out" ] || { echo "$out"; exit 1; }
+# Launched by its installed path, whatever the launcher's PATH.
+grep -qx "Exec=$root/usr/bin/huszonegy" "$share/applications/$id.desktop" ||
+  { echo "desktop entry: Exec is not $root/usr/bin/huszonegy"; exit 1; }
+[ -x "$root/usr/bin/huszonegy" ]
+grep -q '<icon type="stock">'"$id"'</icon>' "$share/metainfo/$id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$share/metainfo/$id.metainfo.xml"

@@ -70,8 +70,9 @@ TEST(Pid1Piped, SigtermEndsItAtOnce) {
     dup2(be[0], 0);
     dup2(ki[1], 1);
     for (int fd = 3; fd < 64; ++fd) close(fd);
-    const char* const argv[] = {"/usr/bin/unshare", "--pid",     "--fork",
-                                "--mount-proc",     jatekfajl(), nullptr};
+    const char* const argv[] = {
+        "/usr/bin/unshare", "--pid",     "--fork", "--mount-proc",
+        "--kill-child",     jatekfajl(), nullptr};
     execve(argv[0], const_cast<char* const*>(argv), envp.data());
     _exit(127);
   }

@@ -55,15 +55,26 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
     const rlimit nincs = {0, 0};
     setrlimit(RLIMIT_CORE, &nincs);  // SIGQUIT leaves no core file
     const char* const egyedul[] = {jatekfajl(), nullptr};
-    const char* const pid1[] = {"/usr/bin/unshare", "--pid",     "--fork",
-                                "--mount-proc",     jatekfajl(), nullptr};
+    // Nothing of a namespace outlives its wrapper, should a case fail and
+    // the test end the wrapper: unshare kills its child, bwrap its sandbox.
+    const char* const pid1[] = {
+        "/usr/bin/unshare", "--pid",     "--fork", "--mount-proc",
+        "--kill-child",     jatekfajl(), nullptr};
     // setsid -c makes the game its terminal's session leader inside.
     const char* const pid1_vezeto[] = {
-        "/usr/bin/unshare", "--pid",  "--fork",    "--mount-proc",
-        "/usr/bin/setsid",  "--ctty", jatekfajl(), nullptr};
-    const char* const homokozo[] = {
-        "/usr/bin/bwrap", "--dev-bind", "/",         "/",    "--unshare-pid",
-        "--proc",         "/proc",      jatekfajl(), nullptr};
+        "/usr/bin/unshare", "--pid",        "--fork",
+        "--mount-proc",     "--kill-child", "/usr/bin/setsid",
+        "--ctty",           jatekfajl(),    nullptr};
+    const char* const homokozo[] = {"/usr/bin/bwrap",
+                                    "--dev-bind",
+                                    "/",
+                                    "/",
+                                    "--unshare-pid",
+                                    "--die-with-parent",
+                                    "--proc",
+                                    "/proc",
+                                    jatekfajl(),
+                                    nullptr};
     const char* const* argv = b.ns == nevter::bwrap   ? homokozo
                               : b.ns == nevter::nincs ? egyedul
                               : vezeto                ? pid1_vezeto

@@ -11,7 +11,7 @@ terminal shows, less the console host's escape sequences; where it can,
 it is compared with the same executable's redirected run, which is byte
 for byte the Linux game's.
 
-Usage: console_test.py GAME.exe DRIVER.exe
+Usage: console_test.py GAME.exe DRIVER.exe (a unittest run of every case)
 """
 import os
 import shutil
@@ -19,6 +19,7 @@ import signal
 import subprocess
 import sys
 import time
+import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from console_host import (AGAIN, CTRL_C_EXIT, DISQUALIFIED, ENV, MENU,
@@ -170,39 +171,44 @@ def hang_up():
     return False, time.time() - start
 
 
-def main():
-    # One wineserver for the whole group: starting one takes a while.
-    subprocess.run(["wineserver", "-p5"], env=ENV, check=False)
-    failed = 0
-    for name, start, case, rc_expected in CASES:
-        try:
-            console = start()
-            # Where the console shows the dialogue, its letters are right
-            # only with code page 1250 in force.
-            shown_ = console.text()
-            welcome = MENU not in shown_ or shown_.startswith(
-                "Üdvözlöm a huszonegyes játékban!")
-            rc, ok = case(console)
-            good = welcome and ok and rc is not None and (
-                rc_expected is None or rc == rc_expected)
-            detail = f"exit code {rc:#x}" if rc is not None else "no report"
-            if not welcome:
-                detail += ", the welcome line not in code page 1250"
-        except AssertionError as e:
-            good, detail = False, str(e)
-        print(("ok     " if good else "FAILED ") + name + ": " + detail)
-        if not good and "console" in locals():
-            print(repr(console.text()))
-        failed += not good
-    good, seconds = hang_up()
-    print(("ok     " if good else "FAILED ") +
-          f"HangUpWithSighupIgnored: ended after {seconds:.1f} s")
-    failed += not good
-    total = len(CASES) + 1
-    print(f"{total - failed} passed, {failed} failed")
-    shutil.rmtree(WORK, ignore_errors=True)
-    return 1 if failed else 0
+class WindowsConsole(unittest.TestCase):
+    """One test a row of CASES, and the hang-up."""
+
+    @classmethod
+    def setUpClass(cls):
+        # One wineserver for the whole group: starting one takes a while.
+        subprocess.run(["wineserver", "-p5"], env=ENV, check=False)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(WORK, ignore_errors=True)
+
+    def test_HangUpWithSighupIgnored(self):
+        good, seconds = hang_up()
+        self.assertTrue(good, f"not ended with exit code 1 after {seconds:.1f} s")
+
+
+def case_test(start, case, rc_expected):
+    def test(self):
+        console = start()
+        # Where the console shows the dialogue, its letters are right only
+        # with code page 1250 in force.
+        shown_ = console.text()
+        self.assertTrue(
+            MENU not in shown_
+            or shown_.startswith("Üdvözlöm a huszonegyes játékban!"),
+            "the welcome line not in code page 1250")
+        rc, ok = case(console)
+        self.assertIsNotNone(rc, "no report")
+        if rc_expected is not None:
+            self.assertEqual(rc, rc_expected, f"exit code {rc:#x}")
+        self.assertTrue(ok, repr(console.text()))
+    return test
+
+
+for _name, _start, _case, _rc in CASES:
+    setattr(WindowsConsole, "test_" + _name, case_test(_start, _case, _rc))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    unittest.main(argv=sys.argv[:1], verbosity=2)
