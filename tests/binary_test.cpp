@@ -50,6 +50,50 @@ TEST(Binary, DisqualifiedAfterTheFirstCard) {
   EXPECT_TRUE(talalt) << e.ki;
 }
 
+// The game deals as its clock says: at each second the deal that the
+// in-process run of that second gives, so two seconds that deal apart in
+// process deal apart in the game too, and a game whose seed were dropped
+// would deal alike at both.
+TEST(Binary, TheDealFollowsTheClock) {
+  ORA_KELL();
+  const std::string billentyuk = "knq";  // the first card, then out
+  const std::time_t elso =
+      orat_keres(billentyuk, [](const lefutas&) { return true; });
+  static std::string elso_szoveg;
+  elso_szoveg = lefuttat_oraval(billentyuk, elso).szoveg;
+  const std::time_t masik = orat_keres(
+      billentyuk, [](const lefutas& l) { return l.szoveg != elso_szoveg; });
+  for (const std::time_t mp : {elso, masik}) {
+    SCOPED_TRACE(mp);
+    inditas i;
+    i.billentyuk = billentyuk;
+    i.env = orara(mp);
+    i.env.emplace_back("LC_ALL=C.UTF-8");
+    const folyamat e = futtat(i);
+    EXPECT_EQ(kilepes(e), 1);
+    EXPECT_EQ(e.ki, lefuttat_oraval(billentyuk, mp).szoveg);
+  }
+}
+
+// A run that ends at the tally succeeds: status 0, at a clock whose deal
+// lets one stop after two cards win or lose the round.
+TEST(Binary, ATallyEndsWithStatusZero) {
+  ORA_KELL();
+  const std::string billentyuk = "kinnx";
+  const std::time_t mp = orat_keres(billentyuk, [](const lefutas& l) {
+    return l.allapot == 0 && l.olvasott == 5;
+  });
+  ASSERT_NE(mp, 0);
+  inditas i;
+  i.billentyuk = billentyuk;
+  i.env = orara(mp);
+  i.env.emplace_back("LC_ALL=C.UTF-8");
+  const folyamat e = futtat(i);
+  EXPECT_EQ(kilepes(e), 0);
+  EXPECT_EQ(e.hiba, "");
+  EXPECT_EQ(e.ki, lefuttat_oraval(billentyuk, mp).szoveg);
+}
+
 // What decides the encoding: the first of LC_ALL, LC_CTYPE and LANG that is
 // set and not empty. C, POSIX and no locale at all mean UTF-8; a name with a
 // codeset decides by it, installed or not; a name without one is asked of

@@ -32,6 +32,11 @@ inditas billentyukkel(const char* b) {
   i.env = {"LC_ALL=C.UTF-8"};
   return i;
 }
+inditas kesve() {
+  inditas i = bemenettel(bemenet::keso_cso);
+  i.billentyuk = "ss";
+  return i;
+}
 inditas kimenettel(kimenet ki, bool sigpipe_ignored = false) {
   inditas i;
   i.billentyuk = "sssssnq";
@@ -75,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         hiba_eset{"CutAtTheQuitWait", billentyukkel("n"), 1, "billentyűt!"},
         hiba_eset{"CutAtTheDisqualifiedWait", billentyukkel("kn"), 1,
                   kiesett.data()},
+        // A pipe handed over non-blocking that closes mid-dialogue: the
+        // end of input, not a wait that never ends.
+        hiba_eset{"NonBlockingPipeCloses", kesve(), 1, "n: kil\xE9p\xE9s\n"},
         hiba_eset{"FullDevice", kimenettel(kimenet::devfull), 1, nullptr},
         hiba_eset{"ClosedOutput", kimenettel(kimenet::zart), 1, nullptr},
         hiba_eset{"ReaderGone", kimenettel(kimenet::elhagyott), -SIGPIPE,
@@ -84,10 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nev); });
 
 // However the deal falls, a run cut short ends at a question, or after the
-// disqualification's wait, with status 1.
+// disqualification's wait, with status 1: twenty deals, a clock each.
 TEST(Faults, CutInTheMiddleOfRounds) {
-  for (int n = 0; n < 20; ++n) {
-    const folyamat e = futtat(billentyukkel("kiiiiiiiiiiii"));
+  ORA_KELL();
+  constexpr std::time_t ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
+  for (std::time_t mp = ujev; mp < ujev + 20; ++mp) {
+    SCOPED_TRACE(mp);
+    inditas i = billentyukkel("kiiiiiiiiiiii");
+    const std::vector<std::string> ora = orara(mp);
+    i.env.insert(i.env.end(), ora.begin(), ora.end());
+    const folyamat e = futtat(i);
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.hiba, "");
     const auto vegzodik = [&](std::string_view v) {

@@ -82,6 +82,43 @@ INSTANTIATE_TEST_SUITE_P(
                 visszaad(t);
                 valtozas(t, false);
               }},
+        // kill -STOP, which the game never sees; bash takes the terminal
+        // with the user's modes, which differ from key mode only in the
+        // local flags, and fg gives them back so.
+        munka{"StoppedUnseenThenBashGivesTheUsersModes",
+              [](terminal& t) {
+                t = indit();
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                kill(t.jatek, SIGSTOP);
+                valtozas(t, true, SIGSTOP);
+                elvesz_felhasznaloval(t);
+                ASSERT_TRUE(modokra_var(t, t.elotte));
+                visszaad(t);
+                valtozas(t, false);
+              }},
+        // huszonegy &, then a later job (a higher process group) in the
+        // foreground with modes of its own, and `bg`: the game is not in
+        // the foreground, and takes nothing of that job's modes.
+        munka{"ALaterJobInTheForegroundIsNotTheGame",
+              [](terminal& t) {
+                t = indit({.mod = inditasmod::hatterben});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                valtozas(t, true, SIGTTIN);
+                kesobbi_indul(t);
+                const termios modjai = kesobbi_modok(t.elotte);
+                ASSERT_TRUE(modokra_var(t, modjai));
+                kill(t.jatek, SIGCONT);
+                int st = 0;
+                do {
+                  ASSERT_TRUE(allapot(t, st));
+                } while (WIFCONTINUED(st));
+                ASSERT_TRUE(WIFSTOPPED(st)) << st;
+                EXPECT_TRUE(egyformak(modok(t), modjai));
+                kesobbi_vege(t);
+                ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
+                visszaad(t);
+                valtozas(t, false);
+              }},
         // huszonegy &, then fg; then Ctrl-Z and fg, so both are live.
         munka{"StartedInTheBackgroundThenFg",
               [](terminal& t) {
@@ -142,6 +179,19 @@ INSTANTIATE_TEST_SUITE_P(
                 elvesz(t);
                 ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
                 hatterben_var(t);
+              },
+              nevter::unshare},
+        // unshare -pf --mount-proc huszonegy &, a job that runs, since PID
+        // 1 cannot be stopped; bash's fg gives such a job the terminal
+        // without a continue. PID 1 sees it within a second.
+        munka{"Pid1GivenTheTerminalWithoutAContinue",
+              [](terminal& t) {
+                t = indit(
+                    {.mod = inditasmod::hatterben, .ns = nevter::unshare});
+                ASSERT_TRUE(megvarja(t, menu_utan()));
+                EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
+                atadja(t);
+                ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte), 3000ms));
               },
               nevter::unshare},
         // docker run -it and Ctrl-Z: nothing could continue it, so it

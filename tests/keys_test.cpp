@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kulcs{"KeypadS", "\x1bOs"}, kulcs{"KeypadI", "\x1bOi"},
                     kulcs{"AltN", "\x1bn"}, kulcs{"AltK", "\x1bk"},
                     kulcs{"TwoByteLetter", "\xC3\xAD"},
+                    kulcs{"Section", "\xC2\xA7"},
+                    kulcs{"FirstThreeByteLead", "\xE0\xA4\x85"},
                     kulcs{"ThreeByteLetter", "\xE2\x82\xAC"},
                     kulcs{"FourByteLetter", "\xF0\x9F\x82\xA1"}),
     [](const auto& info) { return std::string(info.param.nev); });

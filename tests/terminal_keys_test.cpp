@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "harness/process.h"
 #include "harness/terminal_fixture.h"
 
 namespace {
@@ -23,6 +24,8 @@ TEST_F(Terminal, CtrlDIsTheEndOfInputUnlessDisabled) {
   for (const eset& e : {
            eset{"at the menu", false, "s\x04", "s", false},
            eset{"at the quit wait", false, "n\x04", "n", true},
+           // Any other control key is a key: the question again.
+           eset{"Ctrl-A at the menu", false, "\x01nx", "\x01nx", true},
            eset{"disabled", true, std::string("\x04\0nx", 4),
                 std::string("\x04\0nx", 4), true},
        }) {
@@ -87,36 +90,73 @@ TEST_P(TerminalKeys, AnswerNothingInTheMenuAndInARound) {
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 
+// The final waits, and the keys that reach each; the tally's two need a
+// deal, which a fixed clock gives: the keys then take one key at the wait
+// and leave the next.
+struct vegso {
+  const char* nev;
+  std::string billentyuk;
+  int allapot;
+  bool (*jo)(const lefutas& l);  // what the deal must give; null: any
+};
+const vegso vegsok[] = {
+    {"quit", "n", 1, nullptr},
+    {"disqualified", "kn", 1, nullptr},
+    {"tally", "kinn", 0,
+     [](const lefutas& l) { return l.allapot == 0 && l.olvasott == 5; }},
+    {"undecided", "kinn", 1,
+     [](const lefutas& l) {
+       return l.allapot == 1 && l.olvasott == 5 &&
+              l.szoveg.find("de mivel én sem") != std::string::npos;
+     }},
+};
+
 // At each final wait, the whole key is the game's: the shell finds nothing
-// of it. The round is played on with "i" whatever the deal, so it ends at
-// the tally's wait or, after five low cards, at the disqualification's.
+// of it.
 TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
   const std::string& k = GetParam().kodok;
-  const std::vector<std::string> vegek = {
-      std::string(kerdes), std::string(ujrakerdes), std::string(kiesett),
-      "kilépéshez!", "billentyűt!"};
-  // The first key, then the answer to every draw question: "n" stops at
-  // one card, "i" plays on.
-  for (const char* ut : {"n-", "kn", "ki"}) {
-    SCOPED_TRACE(ut);
-    t = indit();
-    ASSERT_TRUE(megvarja(t, menu_utan()));
-    t.latott.clear();
-    gepel(t, std::string(1, ut[0]));
-    for (int n = 0; n < 10; ++n) {
-      const int vege = megvarja_vege(t, vegek);
-      ASSERT_GE(vege, 0) << t.latott;
-      if (vege >= 2) break;  // a final wait
-      t.latott.clear();
-      gepel(t, vege == 0 ? std::string(1, ut[1]) : "n");
+  for (const vegso& v : vegsok) {
+    SCOPED_TRACE(v.nev);
+    beallitas b;
+    std::string vart;  // the dialogue that the deal gives, where it is fixed
+    if (v.jo != nullptr) {
+      ORA_KELL();
+      const std::time_t mp = orat_keres(v.billentyuk + "xy", v.jo);
+      ASSERT_NE(mp, 0);
+      b.env = orara(mp);
+      vart = lefuttat_oraval(v.billentyuk, mp).szoveg;
     }
+    t = indit(b);
+    ASSERT_TRUE(megvarja(t, menu_utan()));
+    gepel(t, v.billentyuk);
+    ASSERT_GE(megvarja_vege(t, {"kilépéshez!", "billentyűt!", "billentyűt!\n"}),
+              0)
+        << t.latott;
     gepel(t, k);
     int st = 0;
     ASSERT_TRUE(allapot(t, st));
     ASSERT_TRUE(WIFEXITED(st)) << st;
+    EXPECT_EQ(WEXITSTATUS(st), v.allapot);
+    if (!vart.empty()) {
+      EXPECT_EQ(t.latott, vart + "\n");
+    }
     EXPECT_EQ(maradek(t), "");
     lezar(t);
   }
+}
+
+// A one-byte key at the final wait takes only itself: the keys typed
+// after it are the next program's.
+TEST_F(Terminal, AOneByteLastKeyLeavesTheRestForTheShell) {
+  t = indit();
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  gepel(t, "n");
+  ASSERT_TRUE(megvarja(t, "billentyűt!"));
+  gepel(t, "xls");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(maradek(t), "ls");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(kulcs{"Up", "\x1b[A"}, kulcs{"F4", "\x1bOS"},
                     kulcs{"KeypadN", "\x1bOn"}, kulcs{"KeypadK", "\x1bOk"},
                     kulcs{"KeypadS", "\x1bOs"}, kulcs{"PgUp", "\x1b[5~"},
-                    kulcs{"TwoByteLetter", "\xC3\xA9"}),
+                    kulcs{"TwoByteLetter", "\xC3\xA9"},
+                    // The first lead bytes of two- and three-byte letters:
+                    // § (Shift+0 on a Hungarian keyboard), and अ.
+                    kulcs{"Section", "\xC2\xA7"},
+                    kulcs{"FirstThreeByteLead", "\xE0\xA4\x85"}),
     [](const auto& info) { return std::string(info.param.nev); });
 
 // Keys typed one by one are each a key: Escape, then "k" a moment later,

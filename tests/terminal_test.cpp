@@ -98,4 +98,34 @@ TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
 
+// Standard input a terminal that is not the game's controlling one, as
+// under `setsid huszonegy`: it has no foreground to wait for, and key mode
+// comes on all the same.
+TEST_F(Terminal, KeyModeOnATerminalThatIsNotTheControllingOne) {
+  t = indit({.mod = inditasmod::idegen});
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  EXPECT_TRUE(kulcsmodra_var(t, true));
+  gepel(t, "s");  // no Enter
+  ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  gepel(t, "nx");
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+}
+
+// A read that fails is the end of input: in the background with SIGTTIN
+// ignored, the read gives EIO, and the game ends with status 1 at once,
+// the shell's modes untouched.
+TEST_F(Terminal, AFailingReadEndsTheGameWithStatusOne) {
+  t = indit({.sigttin_ignored = true, .mod = inditasmod::hatterben});
+  ASSERT_TRUE(megvarja(t, menu_utan()));
+  int st = 0;
+  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(WIFEXITED(st)) << st;
+  EXPECT_EQ(WEXITSTATUS(st), 1);
+  EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
+}
+
 }  // namespace

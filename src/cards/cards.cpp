@@ -1,11 +1,10 @@
 #include "cards/cards.h"
 
-#include <ctime>
 #include <string_view>
 
-forras idoforras() {
+forras idoforras(std::time_t most) {
   forras f;
-  f.gen.seed(static_cast<std::uint32_t>(std::time(nullptr)));
+  f.gen.seed(static_cast<std::uint32_t>(most));
   return f;
 }
 

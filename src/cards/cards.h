@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ struct forras {
   std::size_t hol = 0;             // how many of `sor` are used
 };
 
-// A source seeded from the current calendar time in whole seconds.
-forras idoforras();
+// A source seeded from a calendar time in whole seconds, the current one
+// unless a test names another.
+forras idoforras(std::time_t most = std::time(nullptr));
 
 // The next number of the source.
 std::uint32_t kovetkezo(forras& f);

@@ -1,6 +1,7 @@
 #include "dialogue.h"
 
 #include <cstdlib>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -45,16 +46,40 @@ std::size_t olvasott(const probakonzol& p) {
   return static_cast<std::size_t>(lseek(p.k.be, 0, SEEK_CUR));
 }
 
-lefutas lefuttat(std::string_view billentyuk,
-                 const std::vector<std::uint32_t>& lapok, bool utf8) {
+namespace {
+
+lefutas lefut(std::string_view billentyuk, forras sors, bool utf8) {
   probakonzol p;
   nyit(p, billentyuk, utf8);
   jatek j;
-  j.sors.gen.seed(1);
-  j.sors.sor = lapok;
+  j.sors = std::move(sors);
   j.kon = p.k;
   const int allapot = futas(j);
   return {kiirt(p), allapot, j, olvasott(p)};
+}
+
+}  // namespace
+
+lefutas lefuttat(std::string_view billentyuk,
+                 const std::vector<std::uint32_t>& lapok, bool utf8) {
+  forras sors;
+  sors.gen.seed(1);
+  sors.sor = lapok;
+  return lefut(billentyuk, std::move(sors), utf8);
+}
+
+lefutas lefuttat_oraval(std::string_view billentyuk, std::time_t mp,
+                        bool utf8) {
+  return lefut(billentyuk, idoforras(mp), utf8);
+}
+
+std::time_t orat_keres(std::string_view billentyuk,
+                       const std::function<bool(const lefutas&)>& jo) {
+  constexpr std::time_t ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
+  for (std::time_t mp = ujev; mp < ujev + 86400; ++mp) {
+    if (jo(lefuttat_oraval(billentyuk, mp))) return mp;
+  }
+  return 0;
 }
 std::string elso(std::string_view nev, int ertek) {
   return "Az első húzott kártyája a " + std::string(nev) +

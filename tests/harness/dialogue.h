@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,17 @@ struct lefutas {
 lefutas lefuttat(std::string_view billentyuk,
                  const std::vector<std::uint32_t>& lapok = {},
                  bool utf8 = true);
+
+// The same with the cards dealt as the game deals them at the second `mp`
+// of the clock: what the game started then shows for these keys.
+lefutas lefuttat_oraval(std::string_view billentyuk, std::time_t mp,
+                        bool utf8 = true);
+
+// The first second from 2026 on at which the keys lead the game to what
+// `jo` asks of the run, for a test of the game whose clock it then fixes;
+// 0 if no second of that day's deals does.
+std::time_t orat_keres(std::string_view billentyuk,
+                       const std::function<bool(const lefutas&)>& jo);
 
 // The texts of the dialogue that tests expect, spelled out once here.
 inline constexpr std::string_view udvozlet =

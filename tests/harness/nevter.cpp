@@ -12,10 +12,11 @@
 
 bool nevter_van(nevter ns, std::string& miert) {
   const char* parancs =
-      ns == nevter::unshare ? "/usr/bin/unshare --pid --fork --mount-proc --kill-child true"
-      : ns == nevter::bwrap
-          ? "/usr/bin/bwrap --dev-bind / / --unshare-pid --die-with-parent --proc /proc true"
-          : nullptr;
+      ns == nevter::unshare
+          ? "/usr/bin/unshare --pid --fork --mount-proc --kill-child true"
+      : ns == nevter::bwrap ? "/usr/bin/bwrap --dev-bind / / --unshare-pid "
+                              "--die-with-parent --proc /proc true"
+                            : nullptr;
   if (parancs == nullptr) return true;
   if (std::system((std::string(parancs) + " >/dev/null 2>&1").c_str()) == 0) {
     return true;

@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <glob.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -21,14 +23,39 @@ int kilepes(const folyamat& e) {
 const char* jatekfajl() { return HUSZONEGY_BIN; }
 
 std::vector<std::string> kornyezet(std::vector<std::string> env) {
-  env.emplace_back("PATH=/usr/bin:/bin");
+  const auto megadva = [&env](std::string_view bejegyzes) {
+    const std::string_view nev = bejegyzes.substr(0, bejegyzes.find('=') + 1);
+    return std::any_of(env.begin(), env.end(), [nev](const std::string& e) {
+      return std::string_view(e).substr(0, nev.size()) == nev;
+    });
+  };
+  std::vector<std::string> kintrol;
   for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "LD_PRELOAD=", 11) == 0 ||
-        std::strncmp(*e, "FAKETIME", 8) == 0) {
-      env.emplace_back(*e);
+    if ((std::strncmp(*e, "LD_PRELOAD=", 11) == 0 ||
+         std::strncmp(*e, "FAKETIME", 8) == 0) &&
+        !megadva(*e)) {
+      kintrol.emplace_back(*e);
     }
   }
+  env.emplace_back("PATH=/usr/bin:/bin");
+  env.insert(env.end(), kintrol.begin(), kintrol.end());
   return env;
+}
+
+std::vector<std::string> orara(std::time_t mp) {
+  glob_t talalt;
+  if (glob("/usr/lib/*/faketime/libfaketime.so.1", 0, nullptr, &talalt) != 0) {
+    return {};
+  }
+  const std::string konyvtar = talalt.gl_pathv[0];
+  globfree(&talalt);
+  std::tm utc{};
+  gmtime_r(&mp, &utc);
+  char ido[32];
+  std::strftime(ido, sizeof ido, "%Y-%m-%d %H:%M:%S", &utc);
+  // A frozen clock, read as UTC.
+  return {"LD_PRELOAD=" + konyvtar, std::string("FAKETIME=") + ido, "TZ=UTC0",
+          "FAKETIME_DONT_FAKE_MONOTONIC=1"};
 }
 
 std::vector<char*> envp_of(const std::vector<std::string>& env) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,19 @@ int kilepes(const folyamat& e);
 const char* jatekfajl();
 
 // The environment given, with PATH and whatever makes the suite run under
-// a fixed clock (faketime's LD_PRELOAD and FAKETIME variables) passed on.
+// a fixed clock (faketime's LD_PRELOAD and FAKETIME variables) passed on,
+// unless the environment given sets them itself.
 std::vector<std::string> kornyezet(std::vector<std::string> env);
+
+// The environment entries that fix the game's clock at the second `mp`,
+// through faketime's library; empty where faketime is not installed.
+std::vector<std::string> orara(std::time_t mp);
+
+// Skips a test that fixes the game's clock where it cannot be fixed.
+#define ORA_KELL()                                                     \
+  do {                                                                 \
+    if (orara(0).empty()) GTEST_SKIP() << "faketime is not installed"; \
+  } while (false)
 
 // The environment as execve takes it: pointers into `env`, then null.
 std::vector<char*> envp_of(const std::vector<std::string>& env);

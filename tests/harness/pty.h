@@ -19,6 +19,9 @@ enum class inditasmod {
               // terminal, with its line editor's modes
   vezeto,     // as its terminal's session leader (`tmux new huszonegy`):
               // no job-control shell above it
+  idegen,     // in a session of its own without a controlling terminal
+              // (`setsid huszonegy`): standard input is a terminal all the
+              // same, but not the game's
 };
 
 // The PID namespace that the game runs in, as containers and sandboxes run
@@ -36,6 +39,8 @@ struct beallitas {
   bool csobe = false;              // standard output a pipe: `huszonegy | less`
   bool nem_blokkolo = false;       // the terminal handed over with O_NONBLOCK
   bool eof_nelkul = false;         // `stty eof undef`
+  bool sigttin_ignored = false;    // a read in the background fails (EIO)
+  std::vector<std::string> env{};  // more of the game's environment
   inditasmod mod = inditasmod::eloterben;
   nevter ns = nevter::nincs;
 };
@@ -70,6 +75,23 @@ void elvesz(terminal& t);
 // (the user's, for a job never in the foreground) and continues it, as
 // `fg` does.
 void visszaad(terminal& t);
+
+// The same without the continue, as bash's `fg` of a job that runs.
+void atadja(terminal& t);
+
+// The stand-in shell takes the terminal as bash does: the user's modes put
+// back, and given back so on the next `fg`, whatever the job's were.
+void elvesz_felhasznaloval(terminal& t);
+
+// The modes of a later job, as a pager sets them: the user's without
+// canonical input.
+termios kesobbi_modok(const termios& felhasznalo);
+
+// A later job, in a process group of its own with a higher number than
+// the game's, gets the terminal with its modes; then it ends and the shell
+// takes the terminal back.
+void kesobbi_indul(terminal& t);
+void kesobbi_vege(terminal& t);
 
 // Whether the descriptor has something to read within the limit.
 bool olvashato(int fd, std::chrono::milliseconds limit);

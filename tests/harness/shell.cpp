@@ -39,12 +39,15 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
     if (vezeto && b.ns == nevter::nincs) {
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
+    } else if (b.mod == inditasmod::idegen) {
+      setsid();  // no controlling terminal: the slave is only standard input
     } else if (!vezeto) {
       setpgid(0, 0);
       if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, getpid());
     }
     for (const int jel : {SIGTTOU, SIGHUP, SIGPIPE}) signal(jel, SIG_DFL);
     if (b.sighup_ignored) signal(SIGHUP, SIG_IGN);
+    if (b.sigttin_ignored) signal(SIGTTIN, SIG_IGN);
     dup2(slave, 0);
     dup2(ki >= 0 ? ki : slave, 1);
     dup2(slave, 2);
@@ -82,9 +85,10 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
     execve(argv[0], const_cast<char* const*>(argv), envp);
     _exit(127);
   }
-  if (!vezeto) setpgid(jatek, jatek);
+  if (!vezeto && b.mod != inditasmod::idegen) setpgid(jatek, jatek);
   if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, jatek);
   teljes_ir(hir, &jatek, sizeof jatek);
+  pid_t kesobbi = -1;  // a later job, while it runs
   for (;;) {
     pollfd p = {par, POLLIN, 0};
     if (par >= 0 && poll(&p, 1, 5) > 0) {
@@ -95,10 +99,31 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
         tcgetattr(slave, &munka);
         tcsetpgrp(slave, getpgrp());
         tcsetattr(slave, TCSADRAIN, &sajat);
-      } else if (c == 'f') {  // `fg`
+      } else if (c == 'u') {  // the same, as bash does it
+        munka = felhasznalo;
+        tcsetpgrp(slave, getpgrp());
+        tcsetattr(slave, TCSADRAIN, &felhasznalo);
+      } else if (c == 'f' || c == 'g') {  // `fg`, with SIGCONT or without
         tcsetattr(slave, TCSADRAIN, &munka);
         tcsetpgrp(slave, jatek);
-        kill(-jatek, SIGCONT);
+        if (c == 'f') kill(-jatek, SIGCONT);
+      } else if (c == 'l') {  // a later job in the foreground
+        kesobbi = fork();
+        if (kesobbi == 0) {
+          setpgid(0, 0);
+          pause();
+          _exit(0);
+        }
+        setpgid(kesobbi, kesobbi);
+        tcsetpgrp(slave, kesobbi);
+        const termios modjai = kesobbi_modok(felhasznalo);
+        tcsetattr(slave, TCSADRAIN, &modjai);
+      } else if (c == 'e' && kesobbi > 0) {  // it ends: the shell's again
+        kill(kesobbi, SIGKILL);
+        waitpid(kesobbi, nullptr, 0);
+        kesobbi = -1;
+        tcsetpgrp(slave, getpgrp());
+        tcsetattr(slave, TCSADRAIN, &sajat);
       }
     } else if (par < 0) {
       usleep(5000);
@@ -124,6 +149,14 @@ termios shellmodok(const termios& felhasznalo) {
   return m;
 }
 
+termios kesobbi_modok(const termios& felhasznalo) {
+  termios m = felhasznalo;
+  m.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  m.c_cc[VMIN] = 1;
+  m.c_cc[VTIME] = 0;
+  return m;
+}
+
 terminal indit(const beallitas& b) {
   terminal t;
   const bool csobe = b.csobe;
@@ -143,10 +176,10 @@ terminal indit(const beallitas& b) {
   if (pipe(hir) != 0 || pipe(par) != 0 || (csobe && pipe(ki) != 0)) {
     std::abort();
   }
-  const std::vector<std::string> env = kornyezet(
-      b.locale == nullptr
-          ? std::vector<std::string>{}
-          : std::vector<std::string>{std::string("LC_ALL=") + b.locale});
+  std::vector<std::string> sajat_env = b.env;
+  if (b.locale != nullptr)
+    sajat_env.push_back(std::string("LC_ALL=") + b.locale);
+  const std::vector<std::string> env = kornyezet(sajat_env);
   std::vector<char*> envp = envp_of(env);
   t.shell = fork();
   if (t.shell == 0) {
@@ -181,6 +214,14 @@ void mondja(terminal& t, char c) {
 void elvesz(terminal& t) { mondja(t, 'h'); }
 
 void visszaad(terminal& t) { mondja(t, 'f'); }
+
+void atadja(terminal& t) { mondja(t, 'g'); }
+
+void elvesz_felhasznaloval(terminal& t) { mondja(t, 'u'); }
+
+void kesobbi_indul(terminal& t) { mondja(t, 'l'); }
+
+void kesobbi_vege(terminal& t) { mondja(t, 'e'); }
 
 void lezar(terminal& t) {
   if (t.jatek > 0 && !t.vege) kill(t.jatek, SIGKILL);

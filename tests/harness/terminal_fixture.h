@@ -52,8 +52,9 @@ inline void valtozas(terminal& t, bool megallt, int jel = 0) {
 }
 
 // The modes come asynchronously too.
-inline bool modokra_var(const terminal& t, const termios& m) {
-  for (int n = 0; n < 200; ++n) {
+inline bool modokra_var(const terminal& t, const termios& m,
+                        milliseconds limit = 1000ms) {
+  for (auto n = limit / 5ms; n > 0; --n) {
     if (egyformak(modok(t), m)) return true;
     std::this_thread::sleep_for(5ms);
   }
