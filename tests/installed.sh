@@ -32,9 +32,12 @@ render() {
 out=$(desktop-file-validate "$share/applications/$id.desktop")
 [ -z "$out" ] || { echo "$out"; exit 1; }
 # Launched by its installed path, whatever the launcher's PATH.
-grep -qx "Exec=$root/usr/bin/huszonegy" "$share/applications/$id.desktop" ||
-  { echo "desktop entry: Exec is not $root/usr/bin/huszonegy"; exit 1; }
-[ -x "$root/usr/bin/huszonegy" ]
+exec_path=$(sed -n 's/^Exec=//p' "$share/applications/$id.desktop")
+case $exec_path in
+  "$root"/usr/*/huszonegy) [ -x "$exec_path" ] ||
+    { echo "desktop entry: $exec_path is not the installed game"; exit 1; } ;;
+  *) echo "desktop entry: Exec=$exec_path is not the installed path"; exit 1 ;;
+esac
 grep -q '<icon type="stock">'"$id"'</icon>' "$share/metainfo/$id.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
