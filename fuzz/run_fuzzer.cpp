@@ -162,8 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (j.nyert + j.vesztett + j.dontetlen + j.fuccs != e.pontozott) {
     baj("not one counter a scored round", "");
   }
-  if (allapot == 0 &&
-      !ki.ends_with("\nNyomjon meg egy gombot a kilépéshez!")) {
+  if (allapot == 0 && !ki.ends_with("\nNyomjon meg egy gombot a kilépéshez!")) {
     baj("status 0 without the tally", "");
   }
   return 0;

@@ -57,13 +57,13 @@ TEST(Binary, DisqualifiedAfterTheFirstCard) {
 TEST(Binary, TheDealFollowsTheClock) {
   ORA_KELL();
   const std::string billentyuk = "knq";  // the first card, then out
-  const std::time_t elso =
+  const std::time_t egyik =
       orat_keres(billentyuk, [](const lefutas&) { return true; });
-  static std::string elso_szoveg;
-  elso_szoveg = lefuttat_oraval(billentyuk, elso).szoveg;
+  const std::string egyik_szoveg = lefuttat_oraval(billentyuk, egyik).szoveg;
   const std::time_t masik = orat_keres(
-      billentyuk, [](const lefutas& l) { return l.szoveg != elso_szoveg; });
-  for (const std::time_t mp : {elso, masik}) {
+      billentyuk, [&](const lefutas& l) { return l.szoveg != egyik_szoveg; });
+  ASSERT_NE(masik, 0) << "every second deals the same first card";
+  for (const std::time_t mp : {egyik, masik}) {
     SCOPED_TRACE(mp);
     inditas i;
     i.billentyuk = billentyuk;

@@ -81,9 +81,9 @@ TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
   t = indit({.nem_blokkolo = true});
   ASSERT_TRUE(megvarja(t, menu_utan()));
   std::this_thread::sleep_for(200ms);
-  gepel(t, "\x13");                      // Ctrl-S: output held
-  const std::string szabalyok(60, 's');  // more than the terminal holds
-  gepel(t, szabalyok);
+  gepel(t, "\x13");                // Ctrl-S: output held
+  const std::string sok(60, 's');  // more than the terminal holds
+  gepel(t, sok);
   int st = 0;
   EXPECT_FALSE(allapot(t, st, 300ms));  // still there, waiting
   gepel(t, "\x11");                     // Ctrl-Q
@@ -92,7 +92,7 @@ TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
   ASSERT_TRUE(allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st)) << st;
   EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_TRUE(t.latott == lefuttat(szabalyok + "nx").szoveg + "\n")
+  EXPECT_TRUE(t.latott == lefuttat(sok + "nx").szoveg + "\n")
       << t.latott.size() << " bytes";
   EXPECT_NE(fcntl(t.slave, F_GETFL) & O_NONBLOCK, 0);
   EXPECT_TRUE(egyformak(modok(t), t.elotte));

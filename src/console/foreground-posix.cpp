@@ -47,7 +47,7 @@ bool terminal_pid1() { return egyes; }
 // without one is seen within a second.
 void terminal_wait_foreground(const sigset_t& varva) {
   while (!terminal_foreground()) {
-    timespec egy_mp = {1, 0};
-    pselect(0, nullptr, nullptr, nullptr, &egy_mp, &varva);
+    timespec masodperc = {1, 0};
+    pselect(0, nullptr, nullptr, nullptr, &masodperc, &varva);
   }
 }

@@ -22,7 +22,7 @@ bool bevar(int fd, short mire) {
   }
 }
 
-bool var_e(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
+bool varnikell(int err) { return err == EAGAIN || err == EWOULDBLOCK; }
 
 }  // namespace
 
@@ -33,14 +33,17 @@ terminal_code terminal_key(int fd, char& c) {
     // shell has taken the terminal; only a stop prevents that, and PID 1
     // cannot be stopped. So it waits for a key first and reads it only
     // then, when the system checks whose the terminal is.
-    if (sajat && terminal_pid1() && !bevar(fd, POLLIN)) return terminal_code::end;
+    if (sajat && terminal_pid1() && !bevar(fd, POLLIN))
+      return terminal_code::end;
     const ssize_t n = read(fd, &c, 1);
-    if (n == 1) return sajat && terminal_is_eof(c) ? terminal_code::end : terminal_code::byte;
+    if (n == 1)
+      return sajat && terminal_is_eof(c) ? terminal_code::end
+                                         : terminal_code::byte;
     // 0 is the end of a file or pipe, or a terminal that hung up; EIO and
     // EBADF are a lost terminal and a closed standard input.
     if (n == 0) return terminal_code::end;
     if (errno == EINTR) continue;
-    if (!var_e(errno) || !bevar(fd, POLLIN)) return terminal_code::end;
+    if (!varnikell(errno) || !bevar(fd, POLLIN)) return terminal_code::end;
   }
 }
 
@@ -56,7 +59,7 @@ bool terminal_write(int fd, const char* p, std::size_t n) {
       p += irt;
       n -= static_cast<std::size_t>(irt);
     } else if (irt < 0 && errno != EINTR &&
-               (!var_e(errno) || !bevar(fd, POLLOUT))) {
+               (!varnikell(errno) || !bevar(fd, POLLOUT))) {
       return false;
     }
   }

@@ -19,13 +19,13 @@ constexpr wint_t nincs = 0xFFFF;  // WEOF: the console read failed
 // Whether the prefix value just read was a prefix, not a letter of the
 // same value ("à" is E0 too): a prefix's second code is held back by the
 // runtime, so its one-code push-back finds its place taken.
-bool elotag_volt() {
+bool elotagvolt() {
   if (_ungetwch(0xE0) == nincs) return true;
   _getwch();  // take our own push-back again
   return false;
 }
 
-terminal_code konzolrol(char& c) {
+terminal_code konzolrololvas(char& c) {
   static bool masodik = false;  // the code held back is a second code
   const wint_t w = _getwch();
   if (w == nincs) return terminal_code::end;  // the console has gone away
@@ -40,7 +40,7 @@ terminal_code konzolrol(char& c) {
     terminal_restore();
     ExitProcess(STATUS_CONTROL_C_EXIT);
   }
-  if ((w == 0 || w == 0xE0) && elotag_volt()) masodik = true;
+  if ((w == 0 || w == 0xE0) && elotagvolt()) masodik = true;
   // A letter beyond Latin-1 has no 8-bit code: SUB, which answers nothing,
   // rather than a folded ASCII letter that would.
   c = static_cast<char>(w <= 0xFF ? w : 0x1A);
@@ -50,7 +50,7 @@ terminal_code konzolrol(char& c) {
 }  // namespace
 
 terminal_code terminal_key(int fd, char& c) {
-  if (fd == 0 && terminal_console_input()) return konzolrol(c);
+  if (fd == 0 && terminal_console_input()) return konzolrololvas(c);
   // 0 is the end of input, -1 a closed or broken standard input.
   return _read(fd, &c, 1) == 1 ? terminal_code::byte : terminal_code::end;
 }

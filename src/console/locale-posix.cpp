@@ -14,15 +14,15 @@
 
 namespace {
 
-bool kisbetusen_azonos(std::string_view s, std::string_view kisbetus) {
+bool kisbetusenazonos(std::string_view s, std::string_view kisbetus) {
   return s.size() == kisbetus.size() &&
          std::equal(s.begin(), s.end(), kisbetus.begin(), [](char c, char k) {
            return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == k;
          });
 }
 
-bool utf8_kod(std::string_view kod) {
-  return kisbetusen_azonos(kod, "utf-8") || kisbetusen_azonos(kod, "utf8");
+bool utf8kod(std::string_view kod) {
+  return kisbetusenazonos(kod, "utf-8") || kisbetusenazonos(kod, "utf8");
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ bool terminal_utf8() {
   const std::size_t pont = egesz.find('.');
   if (pont != std::string_view::npos) {
     const std::string_view kod = egesz.substr(pont + 1);
-    return utf8_kod(kod.substr(0, kod.find('@')));
+    return utf8kod(kod.substr(0, kod.find('@')));
   }
-  if (utf8_kod(egesz)) return true;
+  if (utf8kod(egesz)) return true;
   if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
   const char* kodlap = nl_langinfo(CODESET);
   return kodlap != nullptr && std::strcmp(kodlap, "UTF-8") == 0;

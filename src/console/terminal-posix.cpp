@@ -25,8 +25,8 @@
 namespace {
 
 termios eredeti;                        // the modes as the user had them
-termios kulcsmod;                          // our key mode
-volatile sig_atomic_t van_eredeti = 0;  // `eredeti` has been read
+termios kulcsmod;                       // our key mode
+volatile sig_atomic_t vaneredeti = 0;   // `eredeti` has been read
 volatile sig_atomic_t bekapcsolva = 0;  // key mode is in force now
 volatile sig_atomic_t aktiv = 0;  // between the start and the final restore
 
@@ -60,9 +60,9 @@ void terminal_take() {
   if (aktiv == 0 || bekapcsolva != 0 || !terminal_foreground()) return;
   termios most;
   if (tcgetattr(STDIN_FILENO, &most) != 0) return;
-  if (van_eredeti == 0 || !azonos(most, kulcsmod)) {
+  if (vaneredeti == 0 || !azonos(most, kulcsmod)) {
     eredeti = most;
-    van_eredeti = 1;
+    vaneredeti = 1;
   }
   kulcsmod = eredeti;
   kulcsmod.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
@@ -131,7 +131,7 @@ bool terminal_before_key() {
 }
 
 bool terminal_is_eof(char c) {
-  if (van_eredeti == 0) return false;
+  if (vaneredeti == 0) return false;
   const cc_t eof = eredeti.c_cc[VEOF];
   return eof != _POSIX_VDISABLE && static_cast<cc_t>(c) == eof;
 }

@@ -19,10 +19,10 @@
 
 namespace {
 
-volatile LONG kodlap = 0;   // the output code page before ours; 0: none
-volatile LONG van_mod = 0;  // `bemod` holds the input mode to give back
-DWORD bemod = 0;            // the console's input mode before the game
-bool konzolrol = false;     // keys come from the console itself
+volatile LONG kodlap = 0;      // the output code page before ours; 0: none
+volatile LONG vanmod = 0;      // `bemod` holds the input mode to give back
+DWORD bemod = 0;               // the console's input mode before the game
+bool billentyuzetrol = false;  // keys come from the console itself
 
 BOOL WINAPI vezerles(DWORD esemeny) {
   terminal_restore();
@@ -52,14 +52,15 @@ void terminal_start() {
   DWORD mod = 0;
   // Keys come from the console whenever standard input is one, also with
   // the output redirected (`huszonegy.exe > file`).
-  konzolrol = GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) != 0;
+  billentyuzetrol = GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mod) != 0;
   const bool konzolra =
       GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mod) != 0;
-  if (!konzolrol && !konzolra) return;
+  if (!billentyuzetrol && !konzolra) return;
   std::atexit(terminal_restore);
   std::set_terminate(befejez);
-  if (konzolrol && GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &bemod)) {
-    InterlockedExchange(&van_mod, 1);
+  if (billentyuzetrol &&
+      GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &bemod)) {
+    InterlockedExchange(&vanmod, 1);
   }
   if (konzolra) {
     InterlockedExchange(&kodlap, static_cast<LONG>(GetConsoleOutputCP()));
@@ -71,9 +72,9 @@ void terminal_start() {
 void terminal_restore() {
   const LONG lap = InterlockedExchange(&kodlap, 0);
   if (lap != 0) SetConsoleOutputCP(static_cast<UINT>(lap));
-  if (InterlockedExchange(&van_mod, 0) != 0) {
+  if (InterlockedExchange(&vanmod, 0) != 0) {
     SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), bemod);
   }
 }
 
-bool terminal_console_input() { return konzolrol; }
+bool terminal_console_input() { return billentyuzetrol; }

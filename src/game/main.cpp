@@ -3,8 +3,8 @@
 #include "game/game.h"
 
 int main() {
-  jatek j;                 // the deck with empty names, counters at 0
-  j.sors = idoforras();    // seeded before anything else runs
+  jatek j;               // the deck with empty names, counters at 0
+  j.sors = idoforras();  // seeded before anything else runs
   j.kon = megnyit();
   const int allapot = futas(j);
   if (allapot != 0) std::exit(allapot);

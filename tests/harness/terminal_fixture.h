@@ -54,7 +54,7 @@ inline void valtozas(terminal& t, bool megallt, int jel = 0) {
 // The modes come asynchronously too.
 inline bool modokra_var(const terminal& t, const termios& m,
                         milliseconds limit = 1000ms) {
-  for (auto n = limit / 5ms; n > 0; --n) {
+  for (auto n = limit.count() / 5; n > 0; --n) {
     if (egyformak(modok(t), m)) return true;
     std::this_thread::sleep_for(5ms);
   }
