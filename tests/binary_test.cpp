@@ -50,6 +50,15 @@ TEST(Binary, DisqualifiedAfterTheFirstCard) {
   EXPECT_TRUE(talalt) << e.ki;
 }
 
+// The game on the keys, its clock frozen at the second, in UTF-8.
+folyamat oraval_futtat(const std::string& billentyuk, std::time_t mp) {
+  inditas i;
+  i.billentyuk = billentyuk;
+  i.env = orara(mp);
+  i.env.emplace_back("LC_ALL=C.UTF-8");
+  return futtat(i);
+}
+
 // The game deals as its clock says: at each second the deal that the
 // in-process run of that second gives, so two seconds that deal apart in
 // process deal apart in the game too, and a game whose seed were dropped
@@ -65,11 +74,7 @@ TEST(Binary, TheDealFollowsTheClock) {
   ASSERT_NE(masik, 0) << "every second deals the same first card";
   for (const std::time_t mp : {egyik, masik}) {
     SCOPED_TRACE(mp);
-    inditas i;
-    i.billentyuk = billentyuk;
-    i.env = orara(mp);
-    i.env.emplace_back("LC_ALL=C.UTF-8");
-    const folyamat e = futtat(i);
+    const folyamat e = oraval_futtat(billentyuk, mp);
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.ki, lefuttat_oraval(billentyuk, mp).szoveg);
   }
@@ -84,11 +89,7 @@ TEST(Binary, ATallyEndsWithStatusZero) {
     return l.allapot == 0 && l.olvasott == 5;
   });
   ASSERT_NE(mp, 0);
-  inditas i;
-  i.billentyuk = billentyuk;
-  i.env = orara(mp);
-  i.env.emplace_back("LC_ALL=C.UTF-8");
-  const folyamat e = futtat(i);
+  const folyamat e = oraval_futtat(billentyuk, mp);
   EXPECT_EQ(kilepes(e), 0);
   EXPECT_EQ(e.hiba, "");
   EXPECT_EQ(e.ki, lefuttat_oraval(billentyuk, mp).szoveg);

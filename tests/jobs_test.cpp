@@ -70,14 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                 elvesz(t);
                 ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
                 kill(t.jatek, SIGCONT);
-                // It wants a key: it stops again, maybe before its parent
-                // has seen it continue.
-                int st = 0;
-                do {
-                  ASSERT_TRUE(allapot(t, st));
-                } while (WIFCONTINUED(st));
-                ASSERT_TRUE(WIFSTOPPED(st)) << st;
-                EXPECT_EQ(WSTOPSIG(st), SIGTTIN);
+                // It wants a key: it stops again.
+                ujra_megall(t, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 visszaad(t);
                 valtozas(t, false);
@@ -108,11 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                 const termios modjai = kesobbi_modok(t.elotte);
                 ASSERT_TRUE(modokra_var(t, modjai));
                 kill(t.jatek, SIGCONT);
-                int st = 0;
-                do {
-                  ASSERT_TRUE(allapot(t, st));
-                } while (WIFCONTINUED(st));
-                ASSERT_TRUE(WIFSTOPPED(st)) << st;
+                ujra_megall(t, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), modjai));
                 kesobbi_vege(t);
                 ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));

@@ -51,6 +51,17 @@ inline void valtozas(terminal& t, bool megallt, int jel = 0) {
   }
 }
 
+// Continued, the game stops again by the signal, maybe before its parent
+// has seen the continue: waits past the continue for the stop.
+inline void ujra_megall(terminal& t, int jel) {
+  int st = 0;
+  do {
+    ASSERT_TRUE(allapot(t, st));
+  } while (WIFCONTINUED(st));
+  ASSERT_TRUE(WIFSTOPPED(st)) << st;
+  EXPECT_EQ(WSTOPSIG(st), jel);
+}
+
 // The modes come asynchronously too.
 inline bool modokra_var(const terminal& t, const termios& m,
                         milliseconds limit = 1000ms) {
