@@ -115,12 +115,13 @@ const vegso vegsok[] = {
 // of it.
 TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
   const std::string& k = GetParam().kodok;
+  const bool oraval = !orara(0).empty();
   for (const vegso& v : vegsok) {
     SCOPED_TRACE(v.nev);
     beallitas b;
     std::string vart;  // the dialogue that the deal gives, where it is fixed
     if (v.jo != nullptr) {
-      ORA_KELL();
+      if (!oraval) continue;
       const std::time_t mp = orat_keres(v.billentyuk + "xy", v.jo);
       ASSERT_NE(mp, 0);
       b.env = orara(mp);
@@ -143,6 +144,7 @@ TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
     EXPECT_EQ(maradek(t), "");
     lezar(t);
   }
+  if (!oraval) GTEST_SKIP() << "the tally's waits need faketime's clock";
 }
 
 // A one-byte key at the final wait takes only itself: the keys typed
