@@ -54,8 +54,15 @@ std::vector<std::string> orara(std::time_t mp) {
   char ido[32];
   std::strftime(ido, sizeof ido, "%Y-%m-%d %H:%M:%S", &utc);
   // A frozen clock, read as UTC.
-  return {"LD_PRELOAD=" + konyvtar, std::string("FAKETIME=") + ido, "TZ=UTC0",
-          "FAKETIME_DONT_FAKE_MONOTONIC=1"};
+  std::vector<std::string> env = {"LD_PRELOAD=" + konyvtar,
+                                  std::string("FAKETIME=") + ido, "TZ=UTC0",
+                                  "FAKETIME_DONT_FAKE_MONOTONIC=1"};
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitized game wants its runtime first of all libraries; faketime's
+  // is preloaded before it, which is harmless here.
+  env.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
+#endif
+  return env;
 }
 
 std::vector<char*> envp_of(const std::vector<std::string>& env) {
