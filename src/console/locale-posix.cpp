@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "console/terminal-posix.h"
 #include "console/terminal.h"
 
 namespace {
