@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "tempfile.h"
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -15,8 +17,8 @@ probakonzol::~probakonzol() {
 }
 
 void nyit(probakonzol& p, std::string_view billentyuk, bool utf8) {
-  p.be = std::tmpfile();
-  p.ki = std::tmpfile();
+  p.be = ideiglenes();
+  p.ki = ideiglenes();
   if (p.be == nullptr || p.ki == nullptr ||
       std::fwrite(billentyuk.data(), 1, billentyuk.size(), p.be) !=
           billentyuk.size() ||
@@ -43,7 +45,7 @@ std::string kiirt(const probakonzol& p) {
 
 std::size_t olvasott(const probakonzol& p) {
   // The descriptor's offset: the stream's own may be a cached one.
-  return static_cast<std::size_t>(lseek(p.k.be, 0, SEEK_CUR));
+  return helyzete(p.k.be);
 }
 
 namespace {
