@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "harness/dialogue.h"
@@ -128,6 +129,7 @@ TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
            eset{{"LC_ALL=hu_HU.ISO-8859-2", "LANG=C.UTF-8"}, false},
            eset{{"LC_ALL=", "LC_CTYPE=hu_HU.UTF-8"}, true},
            eset{{"LC_ALL=", "LC_CTYPE=hu_HU.ISO-8859-2"}, false},
+           eset{{"LC_ALL=", "LANG=xx_XX.UTF-8"}, true},
            eset{{"LC_CTYPE=C", "LANG=hu_HU.ISO-8859-2"}, true},
            eset{{"LC_CTYPE=de_DE.UTF-8", "LANG=hu_HU.ISO-8859-2"}, true},
        }) {
@@ -144,25 +146,32 @@ TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
 }
 
 // A name without a codeset is asked of the C library where the locale is
-// installed: here a UTF-8 locale of the test's own, under a name that gives
-// no codeset, found through LOCPATH.
+// installed: here locales of the test's own, made by localedef under a name
+// that gives no codeset and found through LOCPATH, so that the answer does
+// not depend on what the machine has installed.
 TEST(Binary, AnInstalledLocaleWithoutACodesetSaysItsOwn) {
-  const std::filesystem::path c_utf8 = "/usr/lib/locale/C.utf8";
-  if (!std::filesystem::is_directory(c_utf8)) {
-    GTEST_SKIP() << "no C.utf8 locale directory to copy";
+  if (std::system("localedef --help >/dev/null 2>&1") != 0 ||
+      !std::filesystem::exists("/usr/share/i18n/locales/hu_HU")) {
+    GTEST_SKIP() << "no localedef or no locale sources (Debian: locales)";
   }
   char minta[] = "/tmp/huszonegy-locale-XXXXXX";
   ASSERT_NE(mkdtemp(minta), nullptr);
   const std::filesystem::path mappa = minta;
-  std::filesystem::copy(c_utf8, mappa / "xx_YY",
-                        std::filesystem::copy_options::recursive);
-  inditas i;
-  i.env = {"LANG=xx_YY", "LOCPATH=" + mappa.string()};
-  i.billentyuk = "nx";
-  const folyamat f = futtat(i);
+  for (const auto& [kodlap, utf8] :
+       {std::pair{"UTF-8", true}, std::pair{"ISO-8859-2", false}}) {
+    SCOPED_TRACE(kodlap);
+    const std::string parancs = std::string("localedef -i hu_HU -f ") + kodlap +
+                                " " + mappa.string() + "/xx_YY";
+    ASSERT_EQ(std::system(parancs.c_str()), 0) << parancs;
+    inditas i;
+    i.env = {"LANG=xx_YY", "LOCPATH=" + mappa.string()};
+    i.billentyuk = "nx";
+    const folyamat f = futtat(i);
+    EXPECT_EQ(kilepes(f), 1);
+    EXPECT_EQ(f.ki, lefuttat("nx", {}, utf8).szoveg);
+    std::filesystem::remove_all(mappa / "xx_YY");
+  }
   std::filesystem::remove_all(mappa);
-  EXPECT_EQ(kilepes(f), 1);
-  EXPECT_EQ(f.ki, lefuttat("nx", {}, true).szoveg);
 }
 
 // Descriptors handed over non-blocking: the game waits for keys that come

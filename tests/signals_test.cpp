@@ -116,10 +116,19 @@ TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
 
 // Stopped by SIGSTOP, which the game never sees, and continued: with the
 // modes left alone, the user's are still the ones given back at the end;
-// changed meanwhile (as `stty -icrnl` in a shell would), the new ones are.
+// changed meanwhile (as `stty -icrnl` or `stty -echoctl` in a shell would),
+// key mode is taken over the new ones, and those are given back. A local
+// flag cleared leaves fewer local flags than key mode has.
 TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
-  for (const bool valtozott : {false, true}) {
-    SCOPED_TRACE(valtozott ? "modes changed" : "modes untouched");
+  struct stty {
+    const char* nev;
+    tcflag_t termios::*mezo;  // null: the modes left alone
+    tcflag_t bit;             // cleared in that field
+  };
+  for (const stty& s :
+       {stty{"untouched", nullptr, 0}, stty{"-icrnl", &termios::c_iflag, ICRNL},
+        stty{"-echoctl", &termios::c_lflag, ECHOCTL}}) {
+    SCOPED_TRACE(s.nev);
     t = indit();
     ASSERT_TRUE(megvarja(t, menu_utan()));
     kill(t.jatek, SIGSTOP);
@@ -127,14 +136,14 @@ TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
     ASSERT_TRUE(allapot(t, st));
     ASSERT_TRUE(WIFSTOPPED(st));
     termios uj = t.elotte;
-    if (valtozott) {
-      uj.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    if (s.mezo != nullptr) {
+      ASSERT_NE(uj.*s.mezo & s.bit, 0u) << "the bit is off already";
+      uj.*s.mezo &= ~s.bit;
       ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj), 0);
     }
     kill(t.jatek, SIGCONT);
     ASSERT_TRUE(allapot(t, st));
-    EXPECT_TRUE(kulcsmodra_var(t, true));
-    EXPECT_EQ(modok(t).c_iflag, uj.c_iflag);
+    EXPECT_TRUE(modokra_var(t, kulcsmod(uj)));
     gepel(t, "nx");
     ASSERT_TRUE(allapot(t, st));
     ASSERT_TRUE(WIFEXITED(st));
