@@ -2,15 +2,30 @@
 #include "pty.h"
 
 #include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 bool olvashato(int fd, std::chrono::milliseconds limit) {
   pollfd p = {fd, POLLIN, 0};
   return poll(&p, 1, static_cast<int>(limit.count())) > 0;
+}
+
+bool pty_van(std::string& miert) {
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    miert = std::string("no pseudo-terminal here (openpty: ") +
+            std::strerror(errno) + "), as in a build chroot without /dev/pts";
+    return false;
+  }
+  close(master);
+  close(slave);
+  return true;
 }
 
 namespace {

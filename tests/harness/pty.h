@@ -59,6 +59,9 @@ struct terminal {
   nevter ns = nevter::nincs;
 };
 
+// Whether a pseudo-terminal can be made here; if not, why not.
+bool pty_van(std::string& miert);
+
 // Starts the game; the terminal has the modes that openpty gives.
 terminal indit(const beallitas& b = {});
 

@@ -36,6 +36,10 @@ inline std::string menu_utan() {
 
 struct Terminal : testing::Test {
   terminal t;
+  void SetUp() override {
+    std::string miert;
+    if (!pty_van(miert)) GTEST_SKIP() << miert;
+  }
   void TearDown() override { lezar(t); }
 };
 
