@@ -23,17 +23,24 @@ install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(id org.example.huszonegy)
 # The entry starts the game by its installed path, so that launchers find it
 # whatever their PATH (root's and systemd's have no /usr/games). The path is
-# written at install time, when `cmake --install --prefix` has said it.
+# known only at install time, when `cmake --install --prefix` has said it,
+# so the installed entry is filled in where it lies: an install writes
+# nothing but under its destination.
+install(FILES data/${id}.desktop.in
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${id}.desktop)
 install(CODE "
   set(bin \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/huszonegy\")
   if(IS_ABSOLUTE \"${CMAKE_INSTALL_BINDIR}\")
     set(bin \"${CMAKE_INSTALL_BINDIR}/huszonegy\")
   endif()
-  configure_file(\"${CMAKE_SOURCE_DIR}/data/${id}.desktop.in\"
-                 \"${CMAKE_BINARY_DIR}/${id}.desktop\" @ONLY)
+  set(entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${id}.desktop\")
+  if(IS_ABSOLUTE \"${CMAKE_INSTALL_DATADIR}\")
+    set(entry \"${CMAKE_INSTALL_DATADIR}/applications/${id}.desktop\")
+  endif()
+  file(READ \"\$ENV{DESTDIR}\${entry}\" text)
+  string(CONFIGURE \"\${text}\" text @ONLY)
+  file(WRITE \"\$ENV{DESTDIR}\${entry}\" \"\${text}\")
 ")
-install(FILES ${CMAKE_BINARY_DIR}/${id}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/${id}.svg

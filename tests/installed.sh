@@ -38,8 +38,13 @@ case $exec_path in
     { echo "desktop entry: $exec_path is not the installed game"; exit 1; } ;;
   *) echo "desktop entry: Exec=$exec_path is not the installed path"; exit 1 ;;
 esac
-grep -q '<icon type="stock">'"$id"'</icon>' "$share/metainfo/$id.metainfo.xml"
+# The catalogue takes the icon from the desktop entry that the metainfo
+# launches; Fedora's checker refuses a stock icon in the metainfo itself.
+grep -q "^Icon=$id$" "$share/applications/$id.desktop"
 appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml"
+if command -v appstream-util >/dev/null; then
+  appstream-util validate-relax --nonet "$share/metainfo/$id.metainfo.xml"
+fi
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$share/metainfo/$id.metainfo.xml"
 
