@@ -31,6 +31,34 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_GENERATOR ZIP)
+# The installer beside the ZIP, where msitools can make it
+# (cmake/package-msi.cmake).
+find_program(WIXL wixl)
+find_program(MSIBUILD msibuild)
+if(WIXL AND MSIBUILD)
+  list(APPEND CPACK_GENERATOR External)
+  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+  set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_SOURCE_DIR}/cmake/package-msi.cmake)
+  # The product's upgrade code, the same for every version; the product
+  # and package codes follow from it and the version.
+  set(msi_upgrade_code 221CA205-14C1-4206-B7D5-F6C5753C46F9)
+  string(UUID msi_product_code NAMESPACE ${msi_upgrade_code}
+         NAME "product ${PROJECT_VERSION}" TYPE SHA1 UPPER)
+  string(UUID msi_package_code NAMESPACE ${msi_upgrade_code}
+         NAME "package ${PROJECT_VERSION}" TYPE SHA1 UPPER)
+  configure_file(windows/huszonegy.wxs.in ${CMAKE_BINARY_DIR}/huszonegy.wxs @ONLY)
+  set(CPACK_HUSZONEGY_WXS ${CMAKE_BINARY_DIR}/huszonegy.wxs)
+  set(CPACK_HUSZONEGY_ICON ${CMAKE_SOURCE_DIR}/data/org.example.huszonegy.ico)
+  set(CPACK_HUSZONEGY_SUMMARY "Huszonegy ${PROJECT_VERSION}"
+      "huszonegy developers" "x64\;1038" "{${msi_package_code}}")
+  find_file(FAKETIME_LIBRARY NAMES libfaketime.so.1
+               PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime
+                     /usr/lib/x86_64-linux-gnu/faketime /usr/lib/faketime
+               NO_CMAKE_FIND_ROOT_PATH)
+  set(CPACK_HUSZONEGY_FAKETIME "${FAKETIME_LIBRARY}")
+else()
+  message(STATUS "No wixl and msibuild (Debian: wixl, msitools): the MSI is not made")
+endif()
 set(CPACK_PACKAGE_FILE_NAME huszonegy-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 # The time that the ZIP's files carry: SOURCE_DATE_EPOCH where the caller
