@@ -2,7 +2,9 @@
 # Two clean builds of the committed tree, from clones at different paths, at
 # different times, in different time zones and under different umasks, with
 # no SOURCE_DATE_EPOCH set, must give byte-identical packages: the Debian
-# source and binary packages, and with MinGW-w64 the .exe and the .zip.
+# source and binary packages, and with MinGW-w64 the .exe, the .zip and
+# the .msi (the MSI's summary dates are the release's only where faketime
+# is installed; without it they are the build's, and it differs).
 # Usage: tests/reproducible.sh [deb] [win]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,7 +40,7 @@ build "$work/second/clone" Pacific/Kiritimati 002
 fail=0
 files=()
 [[ $what == *deb* ]] && files+=(huszonegy_*.dsc huszonegy_*.tar.xz huszonegy_*.deb huszonegy-dbgsym_*.deb)
-[[ $what == *win* ]] && files+=(huszonegy/build/mingw/huszonegy.exe huszonegy/build/mingw/huszonegy-*-win64.zip huszonegy/build/mingw/SHA256SUMS)
+[[ $what == *win* ]] && files+=(huszonegy/build/mingw/huszonegy.exe huszonegy/build/mingw/huszonegy-*-win64.zip huszonegy/build/mingw/huszonegy-*-win64.msi huszonegy/build/mingw/SHA256SUMS)
 for pattern in "${files[@]}"; do
   a=$(cd "$work/first" && ls $pattern)
   if cmp -s "$work/first/$a" "$work/second/clone/$a"; then
