@@ -45,7 +45,10 @@ install(FILES data/${id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/${id}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size 16 22 24 32 48 64 128 256)
+# The sizes, one list for the icons' maker, the install and its check.
+file(READ data/icons/sizes sizes)
+string(REGEX MATCHALL "[0-9]+" sizes "${sizes}")
+foreach(size IN LISTS sizes)
   install(FILES data/icons/${size}x${size}/${id}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()

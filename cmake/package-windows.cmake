@@ -8,14 +8,10 @@ configure_file(windows/huszonegy.rc.in ${CMAKE_BINARY_DIR}/huszonegy.rc @ONLY)
 target_sources(huszonegy PRIVATE ${CMAKE_BINARY_DIR}/huszonegy.rc)
 
 string(ASCII 239 187 191 bom)
-foreach(pair "windows/README.txt:README.txt" "LICENSE:LICENSE.txt")
-  string(REPLACE ":" ";" pair "${pair}")
-  list(GET pair 0 forras)
-  list(GET pair 1 cel)
+foreach(forras cel IN ZIP_LISTS "windows/README.txt;LICENSE" "README.txt;LICENSE.txt")
   file(READ ${CMAKE_SOURCE_DIR}/${forras} szoveg)
-  string(CONFIGURE "${szoveg}" szoveg @ONLY)
-  string(REPLACE "\n" "\r\n" szoveg "${szoveg}")
-  file(WRITE ${CMAKE_BINARY_DIR}/${cel} "${bom}${szoveg}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${cel} CONTENT "${bom}${szoveg}"
+       @ONLY NEWLINE_STYLE CRLF)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                ${CMAKE_SOURCE_DIR}/${forras})
 endforeach()
@@ -43,13 +39,13 @@ if(WIXL AND MSIBUILD)
   # and package codes follow from it and the version.
   set(msi_upgrade_code 221CA205-14C1-4206-B7D5-F6C5753C46F9)
   string(UUID msi_product_code NAMESPACE ${msi_upgrade_code}
-         NAME "product ${PROJECT_VERSION}" TYPE SHA1 UPPER)
+         NAME "product ${huszonegy_version}" TYPE SHA1 UPPER)
   string(UUID msi_package_code NAMESPACE ${msi_upgrade_code}
-         NAME "package ${PROJECT_VERSION}" TYPE SHA1 UPPER)
+         NAME "package ${huszonegy_version}" TYPE SHA1 UPPER)
   configure_file(windows/huszonegy.wxs.in ${CMAKE_BINARY_DIR}/huszonegy.wxs @ONLY)
   set(CPACK_HUSZONEGY_WXS ${CMAKE_BINARY_DIR}/huszonegy.wxs)
   set(CPACK_HUSZONEGY_ICON ${CMAKE_SOURCE_DIR}/data/org.example.huszonegy.ico)
-  set(CPACK_HUSZONEGY_SUMMARY "Huszonegy ${PROJECT_VERSION}"
+  set(CPACK_HUSZONEGY_SUMMARY "Huszonegy ${huszonegy_version}"
       "huszonegy developers" "x64\;1038" "{${msi_package_code}}")
   find_file(FAKETIME_LIBRARY NAMES libfaketime.so.1
                PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime
@@ -59,7 +55,7 @@ if(WIXL AND MSIBUILD)
 else()
   message(STATUS "No wixl and msibuild (Debian: wixl, msitools): the MSI is not made")
 endif()
-set(CPACK_PACKAGE_FILE_NAME huszonegy-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_FILE_NAME huszonegy-${huszonegy_version}-win64)
 set(CPACK_STRIP_FILES ON)
 # The time that the ZIP's files carry: SOURCE_DATE_EPOCH where the caller
 # sets it, otherwise the date of the newest entry of debian/changelog, as

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 id=org.example.huszonegy
-for size in 16 22 24 32 48 64 128 256; do
+for size in $(cat icons/sizes); do
   mkdir -p "icons/${size}x${size}"
   rsvg-convert -w "$size" -h "$size" "$id.svg" -o "icons/${size}x${size}/$id.png"
 done

@@ -78,7 +78,7 @@ if grep -q BSD <<<"$english$magyar"; then
 fi
 
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ]
-for size in 16 22 24 32 48 64 128 256; do
+for size in $(cat "$src/data/icons/sizes"); do
   png=$share/icons/hicolor/${size}x${size}/apps/$id.png
   file "$png" | grep -q "PNG image data, $size x $size," ||
     { echo "$png is not $size pixels"; exit 1; }
