@@ -8,7 +8,9 @@ configure_file(windows/huszonegy.rc.in ${CMAKE_BINARY_DIR}/huszonegy.rc @ONLY)
 target_sources(huszonegy PRIVATE ${CMAKE_BINARY_DIR}/huszonegy.rc)
 
 string(ASCII 239 187 191 bom)
-foreach(forras cel IN ZIP_LISTS "windows/README.txt;LICENSE" "README.txt;LICENSE.txt")
+set(forrasok windows/README.txt LICENSE)
+set(celok README.txt LICENSE.txt)
+foreach(forras cel IN ZIP_LISTS forrasok celok)
   file(READ ${CMAKE_SOURCE_DIR}/${forras} szoveg)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${cel} CONTENT "${bom}${szoveg}"
        @ONLY NEWLINE_STYLE CRLF)
