@@ -10,6 +10,9 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
 // The ways a job is stopped, continued and given the terminal by a shell,
 // tmux or ssh, also inside a container or a sandbox. Whatever happens, key mode
 // is on before a key is read, and the modes given back at the end are the

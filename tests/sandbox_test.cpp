@@ -12,6 +12,9 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
 struct veg {
   const char* nev;
   int jel;

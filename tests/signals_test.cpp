@@ -10,6 +10,9 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
 struct jelzes {
   const char* nev;
   int jel;

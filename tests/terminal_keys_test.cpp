@@ -11,6 +11,9 @@
 
 namespace {
 
+using std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
 // The terminal's end-of-file key ends the input, as the end of a pipe
 // does; where it is disabled, it and NUL are keys like any other.
 TEST_F(Terminal, CtrlDIsTheEndOfInputUnlessDisabled) {

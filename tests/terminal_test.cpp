@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
 #include "harness/terminal_fixture.h"
 
 namespace {
+
+using std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
 TEST_F(Terminal, KeysWithoutEnterOrEchoAndTheModesComeBack) {
   t = indit();
@@ -80,7 +82,7 @@ TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
 TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
   t = indit({.nem_blokkolo = true});
   ASSERT_TRUE(megvarja(t, menu_utan()));
-  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
   gepel(t, "\x13");                // Ctrl-S: output held
   const std::string sok(60, 's');  // more than the terminal holds
   gepel(t, sok);

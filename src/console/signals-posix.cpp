@@ -44,9 +44,11 @@ void alapon(int jel) {
 // PID 1 a reader gone is left to the failing write, which ends the game
 // with status 1, as with SIGPIPE ignored.
 void halalos(int jel) {
+  const int hiba = errno;
   terminal_restore();
   alapon(jel);
   if (jel != SIGPIPE) _exit(128 + jel);
+  errno = hiba;  // the failing write reads it
 }
 
 // Ctrl-Z: the terminal back to the user, then stop for real. The system

@@ -24,6 +24,19 @@
 
 namespace {
 
+// The terminal's states, in the order a run goes through them:
+//   inactive     aktiv 0: before the start, after the final restore, and
+//                always with piped keys; nothing is read or set.
+//   waiting      aktiv 1, bekapcsolva 0: ours to manage, but not in key
+//                mode (in the background, stopped, or not yet taken);
+//                vaneredeti says whether the user's modes are known.
+//   key mode     aktiv 1, bekapcsolva 1: our modes are in force.
+// The handlers read these flags at any moment, so each is set only once
+// what it promises holds: bekapcsolva after tcsetattr has succeeded, and
+// cleared before the user's modes are written back; vaneredeti after
+// `eredeti` is whole. A restore in any state is safe, and safe twice.
+// Two more are read once: terminal_start's `kesz`, and whether we are
+// PID 1 (foreground-posix.cpp).
 termios eredeti;                        // the modes as the user had them
 termios kulcsmod;                       // our key mode
 volatile sig_atomic_t vaneredeti = 0;   // `eredeti` has been read

@@ -1,15 +1,10 @@
 #include "dialogue.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "tempfile.h"
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 probakonzol::~probakonzol() {
   if (be != nullptr) std::fclose(be);

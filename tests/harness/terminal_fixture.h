@@ -11,9 +11,6 @@
 #include "dialogue.h"
 #include "pty.h"
 
-using std::chrono::milliseconds;
-using std::chrono_literals::operator""ms;
-
 inline const std::string invitation_end = "nyomja meg az n betüt!\n";
 
 inline bool kulcsmodban(const terminal& t) {
@@ -25,7 +22,7 @@ inline bool kulcsmodban(const terminal& t) {
 inline bool kulcsmodra_var(const terminal& t, bool kell) {
   for (int n = 0; n < 200; ++n) {
     if (kulcsmodban(t) == kell) return true;
-    std::this_thread::sleep_for(milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }
@@ -67,11 +64,12 @@ inline void ujra_megall(terminal& t, int jel) {
 }
 
 // The modes come asynchronously too.
-inline bool modokra_var(const terminal& t, const termios& m,
-                        milliseconds limit = 1000ms) {
+inline bool modokra_var(
+    const terminal& t, const termios& m,
+    std::chrono::milliseconds limit = std::chrono::milliseconds(1000)) {
   for (auto n = limit.count() / 5; n > 0; --n) {
     if (egyformak(modok(t), m)) return true;
-    std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }
