@@ -55,12 +55,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int n = std::atoi(argv[1]);
-  std::vector<double> jatek, hatar;
+  std::vector<double> jatekido, hatar;
   for (int i = 0; i < n; ++i) {
-    jatek.push_back(egyszer(argv[2]));
+    jatekido.push_back(egyszer(argv[2]));
     hatar.push_back(egyszer(argv[3]));
   }
-  const double j = median(jatek), h = median(hatar);
+  const double j = median(jatekido), h = median(hatar);
   std::printf(
       "start-up to quit, median of %d runs: game %.0f us, limit %.0f us,"
       " ratio %.2f\n",

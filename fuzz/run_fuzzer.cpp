@@ -38,7 +38,7 @@ std::map<std::string, int> ertekek() {
 }
 
 // What one round's transcript has shown so far.
-struct kor {
+struct kor_kovetes {
   std::set<std::string> lapok;  // every card dealt in the round
   int jatekos = 0, bankar = 0;  // the sums of the values shown
   int jatekoslap = 0, bankarlap = 0;
@@ -47,10 +47,10 @@ struct kor {
 
 struct ellenor {
   std::map<std::string, int> ertek = ertekek();
-  kor k;
+  kor_kovetes k;
   std::string nev;    // the card named on the line before
   int pontozott = 0;  // rounds scored (totals lines)
-  int nyert = 0, vesztett = 0, dontetlen = 0, fuccs = 0;
+  int nyertek = 0, vesztettek = 0, dontetlenek = 0, fuccsok = 0;
   bool kimenetre_var = false;  // a totals line wants its outcome next
   int jatekosvege = 0, bankarvege = 0;
 
@@ -60,68 +60,62 @@ struct ellenor {
     if (!k.lapok.insert(nev).second) baj("a card dealt twice in a round", sor);
   }
 
-  void kimenet(const std::string& sor) {
+  // The outcome line, which must be the one that the totals give.
+  void kimenetet_ellenoriz(const std::string& sor) {
     const bool jb = jatekosvege <= 21, bb = bankarvege <= 21;
     std::string_view vart;
-    int* szamlalo = nullptr;
+    int* no = nullptr;
     if (jb && bb && jatekosvege > bankarvege) {
-      vart = "Gratulálok, ön nyert!", szamlalo = &nyert;
+      vart = nyert, no = &nyertek;
     } else if (jb && bb && jatekosvege == bankarvege) {
-      vart = "Hopsz, döntetlen!", szamlalo = &dontetlen;
+      vart = dontetlen, no = &dontetlenek;
     } else if (jb && bb) {
-      vart = "Hát ez ma önnek nem jött be...", szamlalo = &vesztett;
+      vart = kikapott, no = &vesztettek;
     } else if (!jb && !bb) {
-      vart = "Hát így jártunk, egyikünk se nyert.", szamlalo = &fuccs;
+      vart = mindketten, no = &fuccsok;
     } else if (jb) {
-      vart = "Gratulálok, ön nyert!", szamlalo = &nyert;
+      vart = nyert, no = &nyertek;
     } else {
-      vart = "Sajnálom, ön sajnos most nem nyert...", szamlalo = &vesztett;
+      vart = befuccsolt, no = &vesztettek;
     }
-    if (!kezdodik(sor, vart)) baj("wrong outcome", sor);
-    ++*szamlalo;
+    if (sor + "\n" != vart) baj("wrong outcome", sor);
+    ++*no;
     kimenetre_var = false;
   }
 
-  void sor(const std::string& s) {
-    static constexpr std::string_view elso = "Az első húzott kártyája a ";
-    static constexpr std::string_view kapott = "A kapott kártya a ";
-    static constexpr std::string_view ertekes = "melynek értéke: ";
-    static constexpr std::string_view jossz = "A kártyái összértéke:";
-    static constexpr std::string_view bossz = "A kártyáim értéke:";
-    static constexpr std::string_view osszegek = "az én kártyáim értéke: ";
-    if (kimenetre_var) return kimenet(s);
-    if (kezdodik(s, elso)) {
-      k = kor{};
-      lap(s, elso);
+  void sort_olvas(const std::string& s) {
+    if (kimenetre_var) return kimenetet_ellenoriz(s);
+    if (kezdodik(s, elso_lap)) {
+      k = kor_kovetes{};
+      lap(s, elso_lap);
       k.jatekos = ertek[nev];
       k.jatekoslap = 1;
-    } else if (kezdodik(s, kapott)) {
-      lap(s, kapott);
-    } else if (kezdodik(s, ertekes)) {
-      if (std::stoi(s.substr(ertekes.size())) != ertek[nev]) {
+    } else if (kezdodik(s, kapott_lap)) {
+      lap(s, kapott_lap);
+    } else if (kezdodik(s, lap_erteke)) {
+      if (std::stoi(s.substr(lap_erteke.size())) != ertek[nev]) {
         baj("value not the card's", s);
       }
-    } else if (kezdodik(s, jossz)) {
+    } else if (kezdodik(s, jatekos_ossz)) {
       if (k.bankarjon) baj("the player draws after the banker", s);
       k.jatekos += ertek[nev];
       if (++k.jatekoslap > 5) baj("more than five cards", s);
-      if (std::stoi(s.substr(jossz.size())) != k.jatekos) {
+      if (std::stoi(s.substr(jatekos_ossz.size())) != k.jatekos) {
         baj("player total not the sum", s);
       }
-    } else if (kezdodik(s, bossz)) {
+    } else if (kezdodik(s, bankar_ossz)) {
       if (k.bankar >= 19) baj("the banker draws on 19 or more", s);
       k.bankarjon = true;
       k.bankar += ertek[nev];
       ++k.bankarlap;
-      if (std::stoi(s.substr(bossz.size())) != k.bankar) {
+      if (std::stoi(s.substr(bankar_ossz.size())) != k.bankar) {
         baj("banker total not the sum", s);
       }
-    } else if (kezdodik(s, osszegek)) {
-      const std::size_t vesszo = s.find(", az öné pedig ");
+    } else if (kezdodik(s, osszegek_eleje)) {
+      const std::size_t vesszo = s.find(osszegek_kozepe);
       if (vesszo == std::string::npos) baj("totals line", s);
-      bankarvege = std::stoi(s.substr(osszegek.size()));
-      jatekosvege =
-          std::stoi(s.substr(vesszo + std::strlen(", az öné pedig ")));
+      bankarvege = std::stoi(s.substr(osszegek_eleje.size()));
+      jatekosvege = std::stoi(s.substr(vesszo + osszegek_kozepe.size()));
       if (bankarvege != k.bankar || jatekosvege != k.jatekos) {
         baj("totals not the sums shown", s);
       }
@@ -142,9 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const std::size_t n =
       size == 0 ? 0 : std::min<std::size_t>(data[0], size - 1);
   std::vector<std::uint32_t> lapok(data + 1, data + 1 + n);
-  const std::size_t kezd = size == 0 ? 0 : 1 + n;
+  const std::size_t billentyuk = size == 0 ? 0 : 1 + n;
   const lefutas l = lefuttat(
-      std::string_view(reinterpret_cast<const char*>(data) + kezd, size - kezd),
+      std::string_view(reinterpret_cast<const char*>(data) + billentyuk,
+                       size - billentyuk),
       lapok);
   const int allapot = l.allapot;
   const std::string& ki = l.szoveg;
@@ -153,16 +148,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (allapot != 0 && allapot != 1) baj("exit status", std::to_string(allapot));
   ellenor e;
   std::istringstream sorok(ki);
-  for (std::string s; std::getline(sorok, s);) e.sor(s);
+  for (std::string egy; std::getline(sorok, egy);) e.sort_olvas(egy);
   if (e.kimenetre_var) baj("a totals line without an outcome", "");
-  if (e.nyert != j.nyert || e.vesztett != j.vesztett ||
-      e.dontetlen != j.dontetlen || e.fuccs != j.fuccs) {
+  if (e.nyertek != j.nyert || e.vesztettek != j.vesztett ||
+      e.dontetlenek != j.dontetlen || e.fuccsok != j.fuccs) {
     baj("the counters differ from the outcomes shown", "");
   }
   if (j.nyert + j.vesztett + j.dontetlen + j.fuccs != e.pontozott) {
     baj("not one counter a scored round", "");
   }
-  if (allapot == 0 && !ki.ends_with("\nNyomjon meg egy gombot a kilépéshez!")) {
+  if (allapot == 0 && !ki.ends_with(eredmenyek_vege)) {
     baj("status 0 without the tally", "");
   }
   return 0;

@@ -23,10 +23,7 @@ TEST(Binary, PipedRunInWindows1250AndInUtf8) {
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.hiba, "");
     EXPECT_EQ(e.ki, lefuttat("sxnq", {}, utf8).szoveg);
-    const std::string eleje = utf8 ? "\xC3\x9C"
-                                     "dv\xC3\xB6zl\xC3\xB6m"
-                                   : "\xDC"
-                                     "dv\xF6zl\xF6m";
+    const std::string eleje = utf8 ? std::string(udvozlet) : cp1250(udvozlet);
     EXPECT_EQ(e.ki.compare(0, eleje.size(), eleje), 0);
   }
 }

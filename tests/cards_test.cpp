@@ -64,7 +64,7 @@ TEST(Feltolt, RestoresADealtDeck) {
 TEST(Huz, DealsEveryCardOnceAndAgainAfterARefill) {
   pakli p;
   forras f;
-  for (int kor = 0; kor < 2; ++kor) {
+  for (int fordulo = 0; fordulo < 2; ++fordulo) {
     feltolt(p);
     std::set<int> volt;
     for (int n = 0; n < 32; ++n) {

@@ -39,10 +39,10 @@ std::string kiirva(bool utf8, std::string_view szoveg) {
 }
 
 TEST(Encoding, EveryHungarianLetterInBothEncodings) {
-  for (const auto& [bajt, betu] : kodlap) {
-    SCOPED_TRACE(betu);
-    EXPECT_EQ(kiirva(false, betu), std::string(1, bajt));
-    EXPECT_EQ(kiirva(true, betu), betu);
+  for (const auto& [bajt, keresett] : kodlap) {
+    SCOPED_TRACE(keresett);
+    EXPECT_EQ(kiirva(false, keresett), std::string(1, bajt));
+    EXPECT_EQ(kiirva(true, keresett), keresett);
   }
   EXPECT_EQ(kiirva(false, "Üdvözlöm"),
             "\xDC"
@@ -116,9 +116,9 @@ TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
 
 TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {
   struct eset {
-    std::string kulcs;
-    char betu;
-    bool egyezik;
+    std::string leutott;
+    char keresett;
+    bool talal;
   };
   for (const eset& e :
        {eset{"k", 'k', true}, eset{"K", 'k', true}, eset{"s", 's', true},
@@ -128,10 +128,10 @@ TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {
         eset{"\r", 'i', false}, eset{"", 'k', false}, eset{"\xED", 'i', false},
         eset{"\x0E", 'n', false}, eset{"+", 'k', false}}) {
     konzol k;
-    k.utolso = e.kulcs;
-    EXPECT_EQ(egyezik(k, e.betu), e.egyezik)
-        << "key " << static_cast<int>(e.kulcs.empty() ? -1 : e.kulcs[0])
-        << " letter " << e.betu;
+    k.utolso = e.leutott;
+    EXPECT_EQ(egyezik(k, e.keresett), e.talal)
+        << "key " << static_cast<int>(e.leutott.empty() ? -1 : e.leutott[0])
+        << " letter " << e.keresett;
   }
 }
 

@@ -15,8 +15,8 @@ using std::chrono::milliseconds;
 struct hiba_eset {
   const char* nev;
   inditas i;
-  int kilep;         // the exit status, or -signal
-  const char* vege;  // how standard output ends (null: not read)
+  int kilep;                 // the exit status, or -signal
+  const char* kimenet_vege;  // how standard output ends (null: not read)
 };
 
 void PrintTo(const hiba_eset& h, std::ostream* os) { *os << h.nev; }
@@ -59,30 +59,31 @@ TEST_P(Faults, EndPromptlyWithTheRightStatusAndNothingOnStandardError) {
     EXPECT_EQ(WTERMSIG(e.status), -h.kilep);
   }
   EXPECT_EQ(e.hiba, "");
-  if (h.vege != nullptr) {
-    const std::string v = h.vege;
+  if (h.kimenet_vege != nullptr) {
+    const std::string v = h.kimenet_vege;
     ASSERT_GE(e.ki.size(), v.size());
     EXPECT_EQ(e.ki.substr(e.ki.size() - v.size()), v);
   }
 }
 
 const std::string menu_utf8(menuszoveg);
+const std::string menu_1250 = cp1250(menuszoveg);
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, Faults,
     testing::Values(
         hiba_eset{"DevNull", bemenettel(bemenet::devnull), 1,
-                  "n: kil\xE9p\xE9s\n"},
+                  menu_1250.c_str()},
         hiba_eset{"ClosedInput", bemenettel(bemenet::zart), 1,
-                  "n: kil\xE9p\xE9s\n"},
+                  menu_1250.c_str()},
         hiba_eset{"CutAtTheMenu", billentyukkel("sx"), 1, menu_utf8.c_str()},
         hiba_eset{"CutAtTheDrawQuestion", billentyukkel("k"), 1, kerdes.data()},
-        hiba_eset{"CutAtTheQuitWait", billentyukkel("n"), 1, "billentyűt!"},
+        hiba_eset{"CutAtTheQuitWait", billentyukkel("n"), 1, bucsu.data()},
         hiba_eset{"CutAtTheDisqualifiedWait", billentyukkel("kn"), 1,
                   kiesett.data()},
         // A pipe handed over non-blocking that closes mid-dialogue: the
         // end of input, not a wait that never ends.
-        hiba_eset{"NonBlockingPipeCloses", kesve(), 1, "n: kil\xE9p\xE9s\n"},
+        hiba_eset{"NonBlockingPipeCloses", kesve(), 1, menu_1250.c_str()},
         hiba_eset{"FullDevice", kimenettel(kimenet::devfull), 1, nullptr},
         hiba_eset{"ClosedOutput", kimenettel(kimenet::zart), 1, nullptr},
         hiba_eset{"ReaderGone", kimenettel(kimenet::elhagyott), -SIGPIPE,

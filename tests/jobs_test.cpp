@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 struct munka {
   const char* nev;
   // cppcheck-suppress unusedStructMember ; read through GetParam()
-  void (*lepesek)(terminal& t);
+  void (*lepesek)(probaterminal& t);
   // cppcheck-suppress unusedStructMember ; read through GetParam()
   nevter ns = nevter::nincs;  // the sandbox that the game runs in
 };
@@ -38,11 +38,11 @@ TEST_P(Jobs, KeyModeBeforeEveryKeyAndTheUsersModesAtTheEnd) {
   EXPECT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
   t.latott.clear();
   gepel(t, "s");  // no Enter
-  EXPECT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  EXPECT_TRUE(megvarja(t, meghivas_es_menu()));
   gepel(t, "nx");
   int st = 0;
   do {
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
   } while (WIFCONTINUED(st) || WIFSTOPPED(st));
   ASSERT_TRUE(WIFEXITED(st)) << st;
   EXPECT_EQ(WEXITSTATUS(st), 1);
@@ -55,24 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
         // tmux new-session huszonegy: no shell can continue a stopped
         // game, so the system discards Ctrl-Z's stop.
         munka{"SessionLeaderCtrlZ",
-              [](terminal& t) {
+              [](probaterminal& t) {
                 t = indit({.mod = inditasmod::vezeto});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 gepel(t, "\x1a");
                 int st = 0;
-                EXPECT_FALSE(allapot(t, st, 300ms));  // never stopped
+                EXPECT_FALSE(kovetkezo_allapot(t, st, 300ms));  // never stopped
               }},
         // kill -STOP at a shell prompt, kill -CONT while the shell holds
         // the terminal with its line editor's modes, then fg.
         munka{"ContinuedInTheBackgroundThenFg",
-              [](terminal& t) {
+              [](probaterminal& t) {
                 t = indit();
                 ASSERT_TRUE(megvarja(t, menu_utan()));
-                kill(t.jatek, SIGSTOP);
+                kill(t.jatek_pid, SIGSTOP);
                 valtozas(t, true, SIGSTOP);
                 elvesz(t);
                 ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
-                kill(t.jatek, SIGCONT);
+                kill(t.jatek_pid, SIGCONT);
                 // It wants a key: it stops again.
                 ujra_megall(t, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
@@ -83,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         // with the user's modes, which differ from key mode only in the
         // local flags, and fg gives them back so.
         munka{"StoppedUnseenThenBashGivesTheUsersModes",
-              [](terminal& t) {
+              [](probaterminal& t) {
                 t = indit();
                 ASSERT_TRUE(megvarja(t, menu_utan()));
-                kill(t.jatek, SIGSTOP);
+                kill(t.jatek_pid, SIGSTOP);
                 valtozas(t, true, SIGSTOP);
                 elvesz_felhasznaloval(t);
                 ASSERT_TRUE(modokra_var(t, t.elotte));
@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         // foreground with modes of its own, and `bg`: the game is not in
         // the foreground, and takes nothing of that job's modes.
         munka{"ALaterJobInTheForegroundIsNotTheGame",
-              [](terminal& t) {
-                t = indit({.mod = inditasmod::hatterben});
+              [](probaterminal& t) {
+                t = indit({.mod = inditasmod::hatter});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 valtozas(t, true, SIGTTIN);
                 kesobbi_indul(t);
                 const termios modjai = kesobbi_modok(t.elotte);
                 ASSERT_TRUE(modokra_var(t, modjai));
-                kill(t.jatek, SIGCONT);
+                kill(t.jatek_pid, SIGCONT);
                 ujra_megall(t, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), modjai));
                 kesobbi_vege(t);
@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         // huszonegy &, then fg; then Ctrl-Z and fg, so both are live.
         munka{"StartedInTheBackgroundThenFg",
-              [](terminal& t) {
-                t = indit({.mod = inditasmod::hatterben});
+              [](probaterminal& t) {
+                t = indit({.mod = inditasmod::hatter});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 valtozas(t, true, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
@@ -132,13 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // While the shell holds the terminal, PID 1 neither spins, nor reads, nor
 // touches the modes; after `fg` the next key answers at once.
-void hatterben_var(terminal& t) {
-  const pid_t jatek = jatekos(t);
-  ASSERT_GT(jatek, 0);
-  const milliseconds elotte = processzorido(jatek);
+void hatterben_var(probaterminal& t) {
+  const pid_t jatek_pid = jatek_folyamata(t);
+  ASSERT_GT(jatek_pid, 0);
+  const milliseconds elotte = processzorido(jatek_pid);
   gepel(t, "echo");  // typed at the shell's prompt
   std::this_thread::sleep_for(milliseconds(500));
-  EXPECT_LT(processzorido(jatek) - elotte, milliseconds(100)) << "a busy loop";
+  EXPECT_LT(processzorido(jatek_pid) - elotte, milliseconds(100))
+      << "a busy loop";
   EXPECT_EQ(maradek(t), "echo");
   EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
   visszaad(t);
@@ -152,9 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // unshare -pf --mount-proc huszonegy &, then fg.
         munka{"Pid1StartedInTheBackground",
-              [](terminal& t) {
-                t = indit(
-                    {.mod = inditasmod::hatterben, .ns = nevter::unshare});
+              [](probaterminal& t) {
+                t = indit({.mod = inditasmod::hatter, .ns = nevter::unshare});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 hatterben_var(t);
               },
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Ctrl-Z on PID 1 in the foreground: its wrapper stops, the shell
         // takes the terminal, and later gives it back with fg.
         munka{"Pid1CtrlZThenFg",
-              [](terminal& t) {
+              [](probaterminal& t) {
                 t = indit({.ns = nevter::unshare});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 gepel(t, "\x1a");
@@ -178,9 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 cannot be stopped; bash's fg gives such a job the terminal
         // without a continue. PID 1 sees it within a second.
         munka{"Pid1GivenTheTerminalWithoutAContinue",
-              [](terminal& t) {
-                t = indit(
-                    {.mod = inditasmod::hatterben, .ns = nevter::unshare});
+              [](probaterminal& t) {
+                t = indit({.mod = inditasmod::hatter, .ns = nevter::unshare});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 atadja(t);
@@ -190,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         // docker run -it and Ctrl-Z: nothing could continue it, so it
         // goes on, in key mode.
         munka{"Pid1SessionLeaderCtrlZ",
-              [](terminal& t) {
+              [](probaterminal& t) {
                 t = indit({.mod = inditasmod::vezeto, .ns = nevter::unshare});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 gepel(t, "\x1a");
@@ -199,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         // bwrap --unshare-pid huszonegy &, then fg, as from zsh: the
         // modes at the start are the shell's, and are left alone.
         munka{"BwrapStartedInTheBackground",
-              [](terminal& t) {
-                t = indit({.mod = inditasmod::hatterben, .ns = nevter::bwrap});
+              [](probaterminal& t) {
+                t = indit({.mod = inditasmod::hatter, .ns = nevter::bwrap});
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 valtozas(t, true, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
@@ -211,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Ctrl-\ is live too for a game started in the background.
 TEST_F(Terminal, QuitKeyLiveAfterABackgroundStart) {
-  t = indit({.mod = inditasmod::hatterben});
+  t = indit({.mod = inditasmod::hatter});
   ASSERT_TRUE(megvarja(t, menu_utan()));
   valtozas(t, true, SIGTTIN);
   visszaad(t);
@@ -219,7 +218,7 @@ TEST_F(Terminal, QuitKeyLiveAfterABackgroundStart) {
   ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
   gepel(t, "\x1c");
   int st = 0;
-  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFSIGNALED(st)) << st;
   EXPECT_EQ(WTERMSIG(st), SIGQUIT);
   EXPECT_TRUE(egyformak(modok(t), t.elotte));

@@ -69,9 +69,9 @@ TEST(EndOfInput, AtAQuestionFailsTheRunAtAWaitCountsAsTheKey) {
            eset{"k", 1, kerdes},
            eset{"ki", 1, kerdes},
            eset{"kin", 1, ujrakerdes},
-           eset{"n", 1, "nyomjon meg egy billentyűt!"},
+           eset{"n", 1, bucsu},
            eset{"kn", 1, kiesett},
-           eset{"kinn", 0, "Nyomjon meg egy gombot a kilépéshez!"},
+           eset{"kinn", 0, kilepes_gomb},
        }) {
     SCOPED_TRACE(e.billentyuk);
     const lefutas l = lefuttat(e.billentyuk, nyero);

@@ -4,20 +4,20 @@
 
 namespace {
 
-enum szamlalo { semmi, nyer, veszit, dont, fuccs };  // the counter that grew
+enum melyik_nott { semmi, nyer, veszit, dont, fuccs };  // the counter that grew
 
-struct kor {
+struct kor_eset {
   const char* nev;
   const char* billentyuk;  // after "k" in the menu
   std::vector<std::uint32_t> lapok;
   std::string szoveg;  // from the first card on
-  szamlalo nott;
+  melyik_nott nott;
   int allapot;  // -1: the round is scored and the play-again question follows
 };
 
 std::string s(std::string_view v) { return std::string(v); }
 
-const std::vector<kor> korok = {
+const std::vector<kor_eset> korok = {
     {"StopAfterTheFirstCard",
      "nx",
      {lap(piros, asz)},
@@ -137,12 +137,12 @@ const std::vector<kor> korok = {
      -1},
 };
 
-void PrintTo(const kor& k, std::ostream* os) { *os << k.nev; }
+void PrintTo(const kor_eset& k, std::ostream* os) { *os << k.nev; }
 
-class Round : public testing::TestWithParam<kor> {};
+class Round : public testing::TestWithParam<kor_eset> {};
 
 TEST_P(Round, TranscriptCounterAndStatus) {
-  const kor& k = GetParam();
+  const kor_eset& k = GetParam();
   const lefutas l = lefuttat(std::string("k") + k.billentyuk, k.lapok);
   const std::string kezdet = s(udvozlet) + s(menuszoveg);
   std::string elvart = kezdet + k.szoveg;

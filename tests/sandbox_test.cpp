@@ -36,12 +36,12 @@ TEST_P(Pid1Ends, AtOnceWithTheShellsStatusAndTheModesRestored) {
   if (v.gepelve != nullptr) {
     gepel(t, v.gepelve);
   } else {
-    const pid_t jatek = jatekos(t);
-    ASSERT_GT(jatek, 0);
-    kill(jatek, v.jel);
+    const pid_t jatek_pid = jatek_folyamata(t);
+    ASSERT_GT(jatek_pid, 0);
+    kill(jatek_pid, v.jel);
   }
   int st = 0;
-  ASSERT_TRUE(allapot(t, st, milliseconds(1000))) << "still running";
+  ASSERT_TRUE(kovetkezo_allapot(t, st, milliseconds(1000))) << "still running";
   ASSERT_TRUE(WIFEXITED(st)) << st;
   EXPECT_EQ(WEXITSTATUS(st), 128 + v.jel);
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
@@ -67,7 +67,7 @@ TEST(Pid1Piped, SigtermEndsItAtOnce) {
   ASSERT_EQ(pipe(be), 0);
   ASSERT_EQ(pipe(ki), 0);
   const std::vector<std::string> env = kornyezet({"LC_ALL=hu_HU.ISO-8859-2"});
-  std::vector<char*> envp = envp_of(env);
+  std::vector<char*> envp = envp_tomb(env);
   const pid_t burok = fork();
   if (burok == 0) {
     dup2(be[0], 0);
@@ -89,13 +89,13 @@ TEST(Pid1Piped, SigtermEndsItAtOnce) {
     ASSERT_GT(n, 0);
     latott.append(buf, static_cast<std::size_t>(n));
   }
-  const pid_t jatek = gyereke(burok);
-  ASSERT_GT(jatek, 0);
-  kill(jatek, SIGTERM);
+  const pid_t jatek_pid = gyereke(burok);
+  ASSERT_GT(jatek_pid, 0);
+  kill(jatek_pid, SIGTERM);
   // Its output closes when it ends.
   if (!olvashato(ki[0], std::chrono::seconds(1))) {
     ADD_FAILURE() << "still running";
-    kill(jatek, SIGKILL);
+    kill(jatek_pid, SIGKILL);
   }
   int st = 0;
   ASSERT_EQ(waitpid(burok, &st, 0), burok);

@@ -32,14 +32,14 @@ TEST_P(Signals, EndTheGameByTheSignalWithTheModesRestored) {
     gepel(t, "k");
     ASSERT_TRUE(megvarja(t, std::string(kerdes)));
   }
-  ASSERT_TRUE(kulcsmodban(t));
+  ASSERT_TRUE(kanon_es_visszhang_nelkul(t));
   if (j.gepelve != nullptr) {
     gepel(t, j.gepelve);
   } else {
-    kill(t.jatek, j.jel);
+    kill(t.jatek_pid, j.jel);
   }
   int st = 0;
-  ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+  ASSERT_TRUE(kovetkezo_allapot(t, st, milliseconds(1000)));
   ASSERT_TRUE(WIFSIGNALED(st)) << st;
   EXPECT_EQ(WTERMSIG(st), j.jel);
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
@@ -74,7 +74,7 @@ TEST_F(Terminal, AReaderGoneEndsTheGameBySigpipeWithTheModesRestored) {
   t.cso = -1;
   gepel(t, "s");
   int st = 0;
-  ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+  ASSERT_TRUE(kovetkezo_allapot(t, st, milliseconds(1000)));
   ASSERT_TRUE(WIFSIGNALED(st)) << st;
   EXPECT_EQ(WTERMSIG(st), SIGPIPE);
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
@@ -88,22 +88,22 @@ TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
   for (int n = 0; n < 2; ++n) {  // the second time works as the first
     SCOPED_TRACE(n);
     gepel(t, "\x1a");  // Ctrl-Z
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFSTOPPED(st)) << st;
     EXPECT_EQ(WSTOPSIG(st), SIGTSTP);
     EXPECT_TRUE(egyformak(modok(t), t.elotte));
 
-    kill(t.jatek, SIGCONT);
-    ASSERT_TRUE(allapot(t, st));
+    kill(t.jatek_pid, SIGCONT);
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     EXPECT_TRUE(WIFCONTINUED(st));
     EXPECT_TRUE(kulcsmodra_var(t, true));
     gepel(t, "s");  // the same menu question is still waiting
     eddig += t.latott;
     t.latott.clear();  // so that the answer to this key is waited for
-    ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+    ASSERT_TRUE(megvarja(t, meghivas_es_menu()));
   }
   gepel(t, "nx");
-  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 1);
   // The terminal checks ECHO for Ctrl-Z's own echo only after it has sent
@@ -134,9 +134,9 @@ TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
     SCOPED_TRACE(s.nev);
     t = indit();
     ASSERT_TRUE(megvarja(t, menu_utan()));
-    kill(t.jatek, SIGSTOP);
+    kill(t.jatek_pid, SIGSTOP);
     int st = 0;
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFSTOPPED(st));
     termios uj = t.elotte;
     if (s.mezo != nullptr) {
@@ -144,11 +144,11 @@ TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
       uj.*s.mezo &= ~s.bit;
       ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj), 0);
     }
-    kill(t.jatek, SIGCONT);
-    ASSERT_TRUE(allapot(t, st));
+    kill(t.jatek_pid, SIGCONT);
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     EXPECT_TRUE(modokra_var(t, kulcsmod(uj)));
     gepel(t, "nx");
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_TRUE(egyformak(modok(t), uj));
     lezar(t);

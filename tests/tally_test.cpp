@@ -22,20 +22,15 @@ const menet bukas = {"i",
                      {lap(piros, asz), lap(zold, asz),  // 22
                       lap(makk, asz), lap(tok, asz)}};  // 22
 
-const std::string eleje = "Nos akkor az eredmények...\nA lejátszott ";
-const std::string zaras =
-    "\nGratulálok, remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
-    "kilépéshez!";
-const std::string egyiksem =
-    "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
-    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, "
-    "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!";
+const std::string eleje(eredmenyek_eleje);
+const std::string zaras(eredmenyek_vege);
+const std::string egyiksem(egyiksem_nyert);
 
 struct eset {
   const char* nev;
   std::vector<menet> menetek;
   const char* valasz;  // the answer to the last play-again question
-  std::string osszesites;
+  std::string vart;    // the tally
   int allapot;
 };
 
@@ -107,7 +102,7 @@ TEST_P(Tally, TextAndStatus) {
   const lefutas l = lefuttat(billentyuk, lapok);
   const std::size_t hol = l.szoveg.rfind(ujrakerdes);
   ASSERT_NE(hol, std::string::npos);
-  EXPECT_EQ(l.szoveg.substr(hol + ujrakerdes.size()), e.osszesites);
+  EXPECT_EQ(l.szoveg.substr(hol + ujrakerdes.size()), e.vart);
   EXPECT_EQ(l.allapot, e.allapot);
   EXPECT_EQ(l.j.jatszott, static_cast<int>(e.menetek.size()));
 }
@@ -123,16 +118,15 @@ TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
       "x5i"
       "inn ",
       lapok);
-  const std::string hajra = "Akkor hajrá! Úgyis én fogok nyerni!\n";
   const std::string elvart = std::string(ujrakerdes) + std::string(ujrakerdes) +
-                             std::string(ujrakerdes) + hajra +
+                             std::string(ujrakerdes) + std::string(hajra) +
                              elso("piros tíz", 10);
   EXPECT_NE(l.szoveg.find(std::string(nyert) + elvart), std::string::npos);
   EXPECT_EQ(l.szoveg.find(udvozlet), 0u);
   EXPECT_EQ(l.szoveg.find(udvozlet, 1), std::string::npos);
   EXPECT_EQ(l.szoveg.find(menuszoveg, udvozlet.size() + 1), std::string::npos);
   EXPECT_EQ(l.allapot, 0);
-  EXPECT_TRUE(l.szoveg.ends_with("Nyomjon meg egy gombot a kilépéshez!"));
+  EXPECT_TRUE(l.szoveg.ends_with(kilepes_gomb));
 }
 
 }  // namespace

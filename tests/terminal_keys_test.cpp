@@ -37,7 +37,7 @@ TEST_F(Terminal, CtrlDIsTheEndOfInputUnlessDisabled) {
     ASSERT_TRUE(megvarja(t, menu_utan()));
     gepel(t, e.gepelve);
     int st = 0;
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFEXITED(st)) << st;
     EXPECT_EQ(WEXITSTATUS(st), 1);
     EXPECT_EQ(t.latott, lefuttat(e.ugyanaz).szoveg + (e.sorveg ? "\n" : ""));
@@ -88,7 +88,7 @@ TEST_P(TerminalKeys, AnswerNothingInTheMenuAndInARound) {
   ASSERT_TRUE(megvarja(t, tobbszor(kerdes, k.size()) + std::string(kiesett)));
   gepel(t, "x");
   int st = 0;
-  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   EXPECT_EQ(t.latott, tobbszor(kerdes, k.size()) + std::string(kiesett));
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
 }
@@ -110,7 +110,7 @@ const vegso vegsok[] = {
     {"undecided", "kinn", 1,
      [](const lefutas& l) {
        return l.allapot == 1 && l.olvasott == 5 &&
-              l.szoveg.find("de mivel én sem") != std::string::npos;
+              l.szoveg.ends_with(egyiksem_nyert);
      }},
 };
 
@@ -133,12 +133,14 @@ TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
     t = indit(b);
     ASSERT_TRUE(megvarja(t, menu_utan()));
     gepel(t, v.billentyuk);
-    ASSERT_GE(megvarja_vege(t, {"kilépéshez!", "billentyűt!", "billentyűt!\n"}),
+    // Each final wait's text, the disqualification's with its line break.
+    ASSERT_GE(megvarja_vege(t, {std::string(kilepes_gomb), std::string(bucsu),
+                                std::string(kiesett)}),
               0)
         << t.latott;
     gepel(t, k);
     int st = 0;
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFEXITED(st)) << st;
     EXPECT_EQ(WEXITSTATUS(st), v.allapot);
     if (!vart.empty()) {
@@ -156,10 +158,10 @@ TEST_F(Terminal, AOneByteLastKeyLeavesTheRestForTheShell) {
   t = indit();
   ASSERT_TRUE(megvarja(t, menu_utan()));
   gepel(t, "n");
-  ASSERT_TRUE(megvarja(t, "billentyűt!"));
+  ASSERT_TRUE(megvarja(t, std::string(bucsu)));
   gepel(t, "xls");
   int st = 0;
-  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st)) << st;
   EXPECT_EQ(maradek(t), "ls");
 }

@@ -23,12 +23,12 @@ TEST_F(Terminal, KeysWithoutEnterOrEchoAndTheModesComeBack) {
   EXPECT_EQ(m.c_iflag, t.elotte.c_iflag);
 
   gepel(t, "s");  // no Enter
-  ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  ASSERT_TRUE(megvarja(t, meghivas_es_menu()));
   gepel(t, "n");
-  ASSERT_TRUE(megvarja(t, "billentyűt!"));
+  ASSERT_TRUE(megvarja(t, std::string(bucsu)));
   gepel(t, "x");
   int st = 0;
-  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st));
   EXPECT_EQ(WEXITSTATUS(st), 1);
   // Nothing echoed; on a terminal the last line is ended.
@@ -51,7 +51,7 @@ TEST_F(Terminal, TheLocaleNamesTheEncoding) {
     ASSERT_TRUE(megvarja(t, e.utf8 ? menu : cp1250(menu)));
     gepel(t, "nx");
     int st = 0;
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
     EXPECT_EQ(t.latott, lefuttat("nx", {}, e.utf8).szoveg + "\n");
     lezar(t);
   }
@@ -63,14 +63,14 @@ TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
     t = indit({.sighup_ignored = nohup});
     ASSERT_TRUE(megvarja(t, menu_utan()));
     if (nohup) {  // a hang-up signal alone does not end it, then
-      kill(t.jatek, SIGHUP);
+      kill(t.jatek_pid, SIGHUP);
       gepel(t, "s");
-      ASSERT_TRUE(megvarja(t, invitation_end));
+      ASSERT_TRUE(megvarja(t, std::string(meghivas)));
     }
     close(t.master);
     t.master = -1;
     int st = 0;
-    ASSERT_TRUE(allapot(t, st, milliseconds(1000)));
+    ASSERT_TRUE(kovetkezo_allapot(t, st, milliseconds(1000)));
     EXPECT_TRUE(WIFEXITED(st) || WIFSIGNALED(st)) << st;
     lezar(t);
   }
@@ -87,11 +87,11 @@ TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
   const std::string sok(60, 's');  // more than the terminal holds
   gepel(t, sok);
   int st = 0;
-  EXPECT_FALSE(allapot(t, st, 300ms));  // still there, waiting
-  gepel(t, "\x11");                     // Ctrl-Q
+  EXPECT_FALSE(kovetkezo_allapot(t, st, 300ms));  // still there, waiting
+  gepel(t, "\x11");                               // Ctrl-Q
   gepel(t, "nx");
-  EXPECT_TRUE(megvarja(t, "billentyűt!\n"));
-  ASSERT_TRUE(allapot(t, st));
+  EXPECT_TRUE(megvarja(t, std::string(bucsu) + "\n"));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st)) << st;
   EXPECT_EQ(WEXITSTATUS(st), 1);
   EXPECT_TRUE(t.latott == lefuttat(sok + "nx").szoveg + "\n")
@@ -108,10 +108,10 @@ TEST_F(Terminal, KeyModeOnATerminalThatIsNotTheControllingOne) {
   ASSERT_TRUE(megvarja(t, menu_utan()));
   EXPECT_TRUE(kulcsmodra_var(t, true));
   gepel(t, "s");  // no Enter
-  ASSERT_TRUE(megvarja(t, invitation_end + std::string(menuszoveg)));
+  ASSERT_TRUE(megvarja(t, meghivas_es_menu()));
   gepel(t, "nx");
   int st = 0;
-  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st)) << st;
   EXPECT_EQ(WEXITSTATUS(st), 1);
   EXPECT_TRUE(egyformak(modok(t), t.elotte));
@@ -121,10 +121,10 @@ TEST_F(Terminal, KeyModeOnATerminalThatIsNotTheControllingOne) {
 // ignored, the read gives EIO, and the game ends with status 1 at once,
 // the shell's modes untouched.
 TEST_F(Terminal, AFailingReadEndsTheGameWithStatusOne) {
-  t = indit({.sigttin_ignored = true, .mod = inditasmod::hatterben});
+  t = indit({.sigttin_ignored = true, .mod = inditasmod::hatter});
   ASSERT_TRUE(megvarja(t, menu_utan()));
   int st = 0;
-  ASSERT_TRUE(allapot(t, st));
+  ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st)) << st;
   EXPECT_EQ(WEXITSTATUS(st), 1);
   EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));

@@ -78,26 +78,36 @@ std::time_t orat_keres(std::string_view billentyuk,
   }
   return 0;
 }
+namespace {
+
+std::string s(std::string_view v) { return std::string(v); }
+
+// A card's name and value, as both the player's and the banker's lines
+// give them after their first words.
+std::string lapja(std::string_view eleje, std::string_view nev, int ertek) {
+  return s(eleje) + s(nev) + "\n" + s(lap_erteke) + std::to_string(ertek) +
+         "\n";
+}
+
+}  // namespace
+
 std::string elso(std::string_view nev, int ertek) {
-  return "Az első húzott kártyája a " + std::string(nev) +
-         "\nmelynek értéke: " + std::to_string(ertek) + "\n";
+  return lapja(elso_lap, nev, ertek);
 }
 
 std::string kapott(std::string_view nev, int ertek, int ossz) {
-  return "A kapott kártya a " + std::string(nev) +
-         "\nmelynek értéke: " + std::to_string(ertek) +
-         "\nA kártyái összértéke:" + std::to_string(ossz) + "\n";
+  return lapja(kapott_lap, nev, ertek) + s(jatekos_ossz) +
+         std::to_string(ossz) + "\n";
 }
 
 std::string bankare(std::string_view nev, int ertek, int ossz) {
-  return "A kapott kártya a " + std::string(nev) +
-         "\nmelynek értéke: " + std::to_string(ertek) +
-         "\nA kártyáim értéke:" + std::to_string(ossz) + "\n";
+  return lapja(kapott_lap, nev, ertek) + s(bankar_ossz) + std::to_string(ossz) +
+         "\n";
 }
 
 std::string osszegek(int bankar, int jatekos) {
-  return "az én kártyáim értéke: " + std::to_string(bankar) +
-         ", az öné pedig " + std::to_string(jatekos) + "\n";
+  return s(osszegek_eleje) + std::to_string(bankar) + s(osszegek_kozepe) +
+         std::to_string(jatekos) + "\n";
 }
 
 std::string tobbszor(std::string_view s, std::size_t n) {

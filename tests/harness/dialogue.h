@@ -108,6 +108,29 @@ inline constexpr std::string_view befuccsolt =
     "tovább!\n";
 inline constexpr std::string_view mindketten =
     "Hát így jártunk, egyikünk se nyert.\n";
+inline constexpr std::string_view hajra =
+    "Akkor hajrá! Úgyis én fogok nyerni!\n";
+// The tally: its first words, its end, and the whole of the one that
+// follows rounds that neither side won.
+inline constexpr std::string_view eredmenyek_eleje =
+    "Nos akkor az eredmények...\nA lejátszott ";
+inline constexpr std::string_view kilepes_gomb =
+    "Nyomjon meg egy gombot a kilépéshez!";
+inline constexpr std::string_view eredmenyek_vege =
+    "\nGratulálok, remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
+    "kilépéshez!";
+inline constexpr std::string_view egyiksem_nyert =
+    "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
+    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, "
+    "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!";
+// The parts of a card's lines and of the totals line, as the lines begin.
+inline constexpr std::string_view elso_lap = "Az első húzott kártyája a ";
+inline constexpr std::string_view kapott_lap = "A kapott kártya a ";
+inline constexpr std::string_view lap_erteke = "melynek értéke: ";
+inline constexpr std::string_view jatekos_ossz = "A kártyái összértéke:";
+inline constexpr std::string_view bankar_ossz = "A kártyáim értéke:";
+inline constexpr std::string_view osszegek_eleje = "az én kártyáim értéke: ";
+inline constexpr std::string_view osszegek_kozepe = ", az öné pedig ";
 
 // The lines of one card: the player's first, the player's next, the banker's.
 std::string elso(std::string_view nev, int ertek);

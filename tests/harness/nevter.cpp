@@ -49,8 +49,8 @@ pid_t szuloje(pid_t pid) {
 
 }  // namespace
 
-pid_t jatekos(const terminal& t) {
-  return t.ns == nevter::unshare ? gyereke(t.jatek) : t.jatek;
+pid_t jatek_folyamata(const probaterminal& t) {
+  return t.ns == nevter::unshare ? gyereke(t.jatek_pid) : t.jatek_pid;
 }
 
 pid_t gyereke(pid_t szulo) {

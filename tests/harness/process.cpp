@@ -65,7 +65,7 @@ std::vector<std::string> orara(std::time_t mp) {
   return env;
 }
 
-std::vector<char*> envp_of(const std::vector<std::string>& env) {
+std::vector<char*> envp_tomb(const std::vector<std::string>& env) {
   std::vector<char*> envp(env.size() + 1, nullptr);
   std::transform(
       env.begin(), env.end(), envp.begin(),
@@ -153,7 +153,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   if (lassu) nem_blokkolo(ki[1]);
 
   const std::vector<std::string> env = kornyezet(i.env);
-  std::vector<char*> envp = envp_of(env);
+  std::vector<char*> envp = envp_tomb(env);
 
   // Gone before the game starts, whichever side the system runs first.
   if (i.ki == kimenet::elhagyott) {

@@ -54,7 +54,7 @@ std::vector<std::string> orara(std::time_t mp);
   } while (false)
 
 // The environment as execve takes it: pointers into `env`, then null.
-std::vector<char*> envp_of(const std::vector<std::string>& env);
+std::vector<char*> envp_tomb(const std::vector<std::string>& env);
 
 // Runs the game once; a game still running after `limit` is killed.
 folyamat futtat(const inditas& i,

@@ -31,7 +31,7 @@ bool pty_van(std::string& miert) {
 namespace {
 
 // Reads what is there, less the \r that output processing adds.
-bool beolvas(terminal& t) {
+bool beolvas(probaterminal& t) {
   char buf[4096];
   const ssize_t n = read(t.master, buf, sizeof buf);
   if (n <= 0) return false;
@@ -43,7 +43,7 @@ bool beolvas(terminal& t) {
 
 }  // namespace
 
-bool megvarja(terminal& t, const std::string& szoveg,
+bool megvarja(probaterminal& t, const std::string& szoveg,
               std::chrono::milliseconds limit) {
   const auto hatarido = std::chrono::steady_clock::now() + limit;
   while (t.latott.find(szoveg) == std::string::npos) {
@@ -56,7 +56,7 @@ bool megvarja(terminal& t, const std::string& szoveg,
   return true;
 }
 
-int megvarja_vege(terminal& t, const std::vector<std::string>& vegek,
+int megvarja_vege(probaterminal& t, const std::vector<std::string>& vegek,
                   std::chrono::milliseconds limit) {
   const auto hatarido = std::chrono::steady_clock::now() + limit;
   for (;;) {
@@ -75,7 +75,7 @@ int megvarja_vege(terminal& t, const std::vector<std::string>& vegek,
   }
 }
 
-std::string maradek(const terminal& t) {
+std::string maradek(const probaterminal& t) {
   termios regi{};
   tcgetattr(t.slave, &regi);
   termios nyers = regi;  // so that a line not yet ended shows too
@@ -92,20 +92,21 @@ std::string maradek(const terminal& t) {
   return ki;
 }
 
-void gepel(terminal& t, const std::string& bajtok) {
+void gepel(probaterminal& t, const std::string& bajtok) {
   if (write(t.master, bajtok.data(), bajtok.size()) !=
       static_cast<ssize_t>(bajtok.size())) {
     std::abort();
   }
 }
 
-bool allapot(terminal& t, int& status, std::chrono::milliseconds limit) {
+bool kovetkezo_allapot(probaterminal& t, int& status,
+                       std::chrono::milliseconds limit) {
   if (!olvashato(t.hirek, limit) ||
       read(t.hirek, &status, sizeof status) != sizeof status) {
     return false;
   }
   if (WIFEXITED(status) || WIFSIGNALED(status)) {
-    t.vege = true;
+    t.veget_ert = true;
     // What the game wrote last is still in the terminal: take it too.
     while (t.master >= 0 &&
            olvashato(t.master, std::chrono::milliseconds(50)) && beolvas(t)) {
@@ -114,7 +115,7 @@ bool allapot(terminal& t, int& status, std::chrono::milliseconds limit) {
   return true;
 }
 
-termios modok(const terminal& t) {
+termios modok(const probaterminal& t) {
   termios m{};
   tcgetattr(t.slave, &m);
   return m;

@@ -15,7 +15,7 @@
 // How the game is started.
 enum class inditasmod {
   eloterben,  // as a foreground job
-  hatterben,  // as a background job (`huszonegy &`): the shell keeps the
+  hatter,     // as a background job (`huszonegy &`): the shell keeps the
               // terminal, with its line editor's modes
   vezeto,     // as its terminal's session leader (`tmux new huszonegy`):
               // no job-control shell above it
@@ -45,17 +45,17 @@ struct beallitas {
   nevter ns = nevter::nincs;
 };
 
-struct terminal {
+struct probaterminal {
   int master = -1;
   int slave = -1;    // kept open here to read the modes at any time
   int hirek = -1;    // the stand-in shell's reports: wait statuses
   int parancs = -1;  // the test's words to the stand-in shell
-  pid_t shell = -1;
-  pid_t jatek = -1;    // the shell's job: the game, or its wrapper
-  std::string latott;  // all that the game wrote, without the \r of ONLCR
-  int cso = -1;        // with `csobe`: the read end of the game's output
-  termios elotte{};    // the modes before the game started
-  bool vege = false;   // the game has ended and been reaped
+  pid_t shell_pid = -1;
+  pid_t jatek_pid = -1;    // the shell's job: the game, or its wrapper
+  std::string latott;      // all that the game wrote, without the \r of ONLCR
+  int cso = -1;            // with `csobe`: the read end of the game's output
+  termios elotte{};        // the modes before the game started
+  bool veget_ert = false;  // the game has ended and been reaped
   nevter ns = nevter::nincs;
 };
 
@@ -63,7 +63,7 @@ struct terminal {
 bool pty_van(std::string& miert);
 
 // Starts the game; the terminal has the modes that openpty gives.
-terminal indit(const beallitas& b = {});
+probaterminal indit(const beallitas& b = {});
 
 // The modes that the stand-in shell's line editor sets while it holds the
 // terminal, from the user's: much as zsh's, with no suspend, quit or
@@ -72,19 +72,19 @@ termios shellmodok(const termios& felhasznalo);
 
 // The stand-in shell takes the terminal for its own process group and sets
 // its line editor's modes, keeping the job's modes to give back.
-void elvesz(terminal& t);
+void elvesz(probaterminal& t);
 
 // The stand-in shell gives the terminal to the game with the job's modes
 // (the user's, for a job never in the foreground) and continues it, as
 // `fg` does.
-void visszaad(terminal& t);
+void visszaad(probaterminal& t);
 
 // The same without the continue, as bash's `fg` of a job that runs.
-void atadja(terminal& t);
+void atadja(probaterminal& t);
 
 // The stand-in shell takes the terminal as bash does: the user's modes put
 // back, and given back so on the next `fg`, whatever the job's were.
-void elvesz_felhasznaloval(terminal& t);
+void elvesz_felhasznaloval(probaterminal& t);
 
 // The modes of a later job, as a pager sets them: the user's without
 // canonical input.
@@ -93,34 +93,35 @@ termios kesobbi_modok(const termios& felhasznalo);
 // A later job, in a process group of its own with a higher number than
 // the game's, gets the terminal with its modes; then it ends and the shell
 // takes the terminal back.
-void kesobbi_indul(terminal& t);
-void kesobbi_vege(terminal& t);
+void kesobbi_indul(probaterminal& t);
+void kesobbi_vege(probaterminal& t);
 
 // Whether the descriptor has something to read within the limit.
 bool olvashato(int fd, std::chrono::milliseconds limit);
 
 // Reads the game's output until `szoveg` has appeared; false on timeout.
-bool megvarja(terminal& t, const std::string& szoveg,
+bool megvarja(probaterminal& t, const std::string& szoveg,
               std::chrono::milliseconds limit = std::chrono::seconds(3));
 
 // Reads the game's output until it ends with one of the texts; which one,
 // or -1 on timeout.
-int megvarja_vege(terminal& t, const std::vector<std::string>& vegek,
+int megvarja_vege(probaterminal& t, const std::vector<std::string>& vegek,
                   std::chrono::milliseconds limit = std::chrono::seconds(3));
 
 // What is left unread on the terminal's input, as the shell's next read
 // would find it.
-std::string maradek(const terminal& t);
+std::string maradek(const probaterminal& t);
 
 // Types the bytes on the keyboard.
-void gepel(terminal& t, const std::string& bajtok);
+void gepel(probaterminal& t, const std::string& bajtok);
 
 // The next change of the game's state, a wait status; false on timeout.
-bool allapot(terminal& t, int& status,
-             std::chrono::milliseconds limit = std::chrono::seconds(3));
+bool kovetkezo_allapot(
+    probaterminal& t, int& status,
+    std::chrono::milliseconds limit = std::chrono::seconds(3));
 
 // The terminal's modes now.
-termios modok(const terminal& t);
+termios modok(const probaterminal& t);
 
 // Whether two sets of modes are the same in every field.
 bool egyformak(const termios& a, const termios& b);
@@ -131,7 +132,7 @@ bool nevter_van(nevter ns, std::string& miert);
 
 // The game's own process under the shell's job: the job itself, or the
 // child of unshare's wrapper, waited for until it has started.
-pid_t jatekos(const terminal& t);
+pid_t jatek_folyamata(const probaterminal& t);
 
 // The child of the process, waited for until it has started; -1 if none
 // starts within three seconds.
@@ -141,4 +142,4 @@ pid_t gyereke(pid_t szulo);
 std::chrono::milliseconds processzorido(pid_t pid);
 
 // Ends whatever is still running and closes everything.
-void lezar(terminal& t);
+void lezar(probaterminal& t);

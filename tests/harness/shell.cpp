@@ -33,9 +33,9 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
   tcgetattr(slave, &felhasznalo);
   termios munka = felhasznalo;  // the job's modes, to give back on `fg`
   const termios sajat = shellmodok(felhasznalo);
-  if (b.mod == inditasmod::hatterben) tcsetattr(slave, TCSADRAIN, &sajat);
-  const pid_t jatek = fork();
-  if (jatek == 0) {
+  if (b.mod == inditasmod::hatter) tcsetattr(slave, TCSADRAIN, &sajat);
+  const pid_t jatek_pid = fork();
+  if (jatek_pid == 0) {
     if (vezeto && b.ns == nevter::nincs) {
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
@@ -85,9 +85,9 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
     execve(argv[0], const_cast<char* const*>(argv), envp);
     _exit(127);
   }
-  if (!vezeto && b.mod != inditasmod::idegen) setpgid(jatek, jatek);
-  if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, jatek);
-  teljes_ir(hir, &jatek, sizeof jatek);
+  if (!vezeto && b.mod != inditasmod::idegen) setpgid(jatek_pid, jatek_pid);
+  if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, jatek_pid);
+  teljes_ir(hir, &jatek_pid, sizeof jatek_pid);
   pid_t kesobbi = -1;  // a later job, while it runs
   for (;;) {
     pollfd p = {par, POLLIN, 0};
@@ -105,8 +105,8 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
         tcsetattr(slave, TCSADRAIN, &felhasznalo);
       } else if (c == 'f' || c == 'g') {  // `fg`, with SIGCONT or without
         tcsetattr(slave, TCSADRAIN, &munka);
-        tcsetpgrp(slave, jatek);
-        if (c == 'f') kill(-jatek, SIGCONT);
+        tcsetpgrp(slave, jatek_pid);
+        if (c == 'f') kill(-jatek_pid, SIGCONT);
       } else if (c == 'l') {  // a later job in the foreground
         kesobbi = fork();
         if (kesobbi == 0) {
@@ -129,9 +129,9 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
       usleep(5000);
     }
     int st = 0;
-    const pid_t r = waitpid(jatek, &st, WNOHANG | WUNTRACED | WCONTINUED);
+    const pid_t r = waitpid(jatek_pid, &st, WNOHANG | WUNTRACED | WCONTINUED);
     if (r == 0) continue;
-    if (r != jatek) _exit(1);
+    if (r != jatek_pid) _exit(1);
     teljes_ir(hir, &st, sizeof st);
     if (WIFEXITED(st) || WIFSIGNALED(st)) _exit(0);
   }
@@ -157,8 +157,8 @@ termios kesobbi_modok(const termios& felhasznalo) {
   return m;
 }
 
-terminal indit(const beallitas& b) {
-  terminal t;
+probaterminal indit(const beallitas& b) {
+  probaterminal t;
   const bool csobe = b.csobe;
   if (openpty(&t.master, &t.slave, nullptr, nullptr, nullptr) != 0) {
     std::abort();
@@ -180,9 +180,9 @@ terminal indit(const beallitas& b) {
   if (b.locale != nullptr)
     sajat_env.push_back(std::string("LC_ALL=") + b.locale);
   const std::vector<std::string> env = kornyezet(sajat_env);
-  std::vector<char*> envp = envp_of(env);
-  t.shell = fork();
-  if (t.shell == 0) {
+  std::vector<char*> envp = envp_tomb(env);
+  t.shell_pid = fork();
+  if (t.shell_pid == 0) {
     close(t.master);
     close(hir[0]);
     close(par[1]);
@@ -197,7 +197,7 @@ terminal indit(const beallitas& b) {
   t.ns = b.ns;
   t.hirek = hir[0];
   if (!olvashato(t.hirek, std::chrono::seconds(3)) ||
-      read(t.hirek, &t.jatek, sizeof t.jatek) != sizeof t.jatek) {
+      read(t.hirek, &t.jatek_pid, sizeof t.jatek_pid) != sizeof t.jatek_pid) {
     std::abort();
   }
   return t;
@@ -205,29 +205,29 @@ terminal indit(const beallitas& b) {
 
 namespace {
 
-void mondja(terminal& t, char c) {
+void mondja(probaterminal& t, char c) {
   if (write(t.parancs, &c, 1) != 1) std::abort();
 }
 
 }  // namespace
 
-void elvesz(terminal& t) { mondja(t, 'h'); }
+void elvesz(probaterminal& t) { mondja(t, 'h'); }
 
-void visszaad(terminal& t) { mondja(t, 'f'); }
+void visszaad(probaterminal& t) { mondja(t, 'f'); }
 
-void atadja(terminal& t) { mondja(t, 'g'); }
+void atadja(probaterminal& t) { mondja(t, 'g'); }
 
-void elvesz_felhasznaloval(terminal& t) { mondja(t, 'u'); }
+void elvesz_felhasznaloval(probaterminal& t) { mondja(t, 'u'); }
 
-void kesobbi_indul(terminal& t) { mondja(t, 'l'); }
+void kesobbi_indul(probaterminal& t) { mondja(t, 'l'); }
 
-void kesobbi_vege(terminal& t) { mondja(t, 'e'); }
+void kesobbi_vege(probaterminal& t) { mondja(t, 'e'); }
 
-void lezar(terminal& t) {
-  if (t.jatek > 0 && !t.vege) kill(t.jatek, SIGKILL);
-  if (t.shell > 0) waitpid(t.shell, nullptr, 0);
+void lezar(probaterminal& t) {
+  if (t.jatek_pid > 0 && !t.veget_ert) kill(t.jatek_pid, SIGKILL);
+  if (t.shell_pid > 0) waitpid(t.shell_pid, nullptr, 0);
   for (const int fd : {t.master, t.slave, t.hirek, t.parancs, t.cso}) {
     if (fd >= 0) close(fd);
   }
-  t = terminal{};
+  t = probaterminal{};
 }

@@ -11,17 +11,20 @@
 #include "dialogue.h"
 #include "pty.h"
 
-inline const std::string invitation_end = "nyomja meg az n betüt!\n";
+// The rules' invitation and the menu after it, as the key "s" shows them.
+inline std::string meghivas_es_menu() {
+  return std::string(meghivas) + std::string(menuszoveg);
+}
 
-inline bool kulcsmodban(const terminal& t) {
+inline bool kanon_es_visszhang_nelkul(const probaterminal& t) {
   const termios m = modok(t);
   return (m.c_lflag & (ICANON | ECHO)) == 0;
 }
 
 // Key mode comes and goes asynchronously: wait for it a little.
-inline bool kulcsmodra_var(const terminal& t, bool kell) {
+inline bool kulcsmodra_var(const probaterminal& t, bool kell) {
   for (int n = 0; n < 200; ++n) {
-    if (kulcsmodban(t) == kell) return true;
+    if (kanon_es_visszhang_nelkul(t) == kell) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
@@ -32,7 +35,7 @@ inline std::string menu_utan() {
 }
 
 struct Terminal : testing::Test {
-  terminal t;
+  probaterminal t;
   void SetUp() override {
     std::string miert;
     if (!pty_van(miert)) GTEST_SKIP() << miert;
@@ -41,9 +44,10 @@ struct Terminal : testing::Test {
 };
 
 // Waits for the next change of state and checks it.
-inline void valtozas(terminal& t, bool megallt, int jel = 0) {
+inline void valtozas(probaterminal& t, bool megallt, int jel = 0) {
   int st = 0;
-  ASSERT_TRUE(allapot(t, st)) << (megallt ? "no stop" : "no continue");
+  ASSERT_TRUE(kovetkezo_allapot(t, st))
+      << (megallt ? "no stop" : "no continue");
   if (megallt) {
     ASSERT_TRUE(WIFSTOPPED(st)) << st;
     EXPECT_EQ(WSTOPSIG(st), jel);
@@ -54,10 +58,10 @@ inline void valtozas(terminal& t, bool megallt, int jel = 0) {
 
 // Continued, the game stops again by the signal, maybe before its parent
 // has seen the continue: waits past the continue for the stop.
-inline void ujra_megall(terminal& t, int jel) {
+inline void ujra_megall(probaterminal& t, int jel) {
   int st = 0;
   do {
-    ASSERT_TRUE(allapot(t, st));
+    ASSERT_TRUE(kovetkezo_allapot(t, st));
   } while (WIFCONTINUED(st));
   ASSERT_TRUE(WIFSTOPPED(st)) << st;
   EXPECT_EQ(WSTOPSIG(st), jel);
@@ -65,7 +69,7 @@ inline void ujra_megall(terminal& t, int jel) {
 
 // The modes come asynchronously too.
 inline bool modokra_var(
-    const terminal& t, const termios& m,
+    const probaterminal& t, const termios& m,
     std::chrono::milliseconds limit = std::chrono::milliseconds(1000)) {
   for (auto n = limit.count() / 5; n > 0; --n) {
     if (egyformak(modok(t), m)) return true;
