@@ -67,23 +67,23 @@ TEST(Pid1Piped, SigtermEndsItAtOnce) {
   ASSERT_EQ(pipe(be), 0);
   ASSERT_EQ(pipe(ki), 0);
   const std::vector<std::string> env = kornyezet({"LC_ALL=hu_HU.ISO-8859-2"});
-  std::vector<char*> envp = envp_tomb(env);
+  std::vector<char*> envp = c_tomb(env);
+  const std::vector<std::string> parancs =
+      nevterben(nevter::unshare, false, jatekfajl());
+  std::vector<char*> argv = c_tomb(parancs);
   const pid_t burok = fork();
   if (burok == 0) {
     dup2(be[0], 0);
     dup2(ki[1], 1);
-    for (int fd = 3; fd < 64; ++fd) close(fd);
-    const char* const argv[] = {
-        "/usr/bin/unshare", "--pid",     "--fork", "--mount-proc",
-        "--kill-child",     jatekfajl(), nullptr};
-    execve(argv[0], const_cast<char* const*>(argv), envp.data());
+    orokolt_zar();
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(be[0]);
   close(ki[1]);
   std::string latott;  // the menu: it waits for a key now
   char buf[4096];
-  while (latott.find("n: kil") == std::string::npos) {
+  while (latott.find(cp1250(menuszoveg)) == std::string::npos) {
     ASSERT_TRUE(olvashato(ki[0], std::chrono::seconds(3)));
     const ssize_t n = read(ki[0], buf, sizeof buf);
     ASSERT_GT(n, 0);

@@ -10,18 +10,37 @@
 
 #include "pty.h"
 
-bool nevter_van(nevter ns, std::string& miert) {
-  const char* parancs =
-      ns == nevter::unshare
-          ? "/usr/bin/unshare --pid --fork --mount-proc --kill-child true"
-      : ns == nevter::bwrap ? "/usr/bin/bwrap --dev-bind / / --unshare-pid "
-                              "--die-with-parent --proc /proc true"
-                            : nullptr;
-  if (parancs == nullptr) return true;
-  if (std::system((std::string(parancs) + " >/dev/null 2>&1").c_str()) == 0) {
-    return true;
+// Nothing of a namespace outlives its wrapper, should a case fail and the
+// test end the wrapper: unshare kills its child, bwrap its sandbox.
+std::vector<std::string> nevterben(nevter ns, bool vezeto,
+                                   const std::string& program) {
+  switch (ns) {
+    case nevter::nincs:
+      return {program};
+    case nevter::unshare:
+      // setsid --ctty makes the program its terminal's session leader.
+      if (vezeto) {
+        return {"/usr/bin/unshare", "--pid",           "--fork", "--mount-proc",
+                "--kill-child",     "/usr/bin/setsid", "--ctty", program};
+      }
+      return {"/usr/bin/unshare", "--pid",        "--fork",
+              "--mount-proc",     "--kill-child", program};
+    case nevter::bwrap:
+      return {"/usr/bin/bwrap", "--dev-bind",        "/",      "/",
+              "--unshare-pid",  "--die-with-parent", "--proc", "/proc",
+              program};
   }
-  miert = std::string("`") + parancs +
+  return {program};
+}
+
+bool nevter_van(nevter ns, std::string& miert) {
+  if (ns == nevter::nincs) return true;
+  std::string parancs;
+  for (const std::string& szo : nevterben(ns, false, "true")) {
+    parancs += (parancs.empty() ? "" : " ") + szo;
+  }
+  if (std::system((parancs + " >/dev/null 2>&1").c_str()) == 0) return true;
+  miert = "`" + parancs +
           "` fails here: not root, no such tool, or namespaces refused";
   return false;
 }

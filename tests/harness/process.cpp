@@ -65,12 +65,16 @@ std::vector<std::string> orara(std::time_t mp) {
   return env;
 }
 
-std::vector<char*> envp_tomb(const std::vector<std::string>& env) {
-  std::vector<char*> envp(env.size() + 1, nullptr);
+std::vector<char*> c_tomb(const std::vector<std::string>& szavak) {
+  std::vector<char*> envp(szavak.size() + 1, nullptr);
   std::transform(
-      env.begin(), env.end(), envp.begin(),
+      szavak.begin(), szavak.end(), envp.begin(),
       [](const std::string& e) { return const_cast<char*>(e.c_str()); });
   return envp;
+}
+
+void orokolt_zar() {
+  for (int fd = 3; fd < 64; ++fd) close(fd);
 }
 
 namespace {
@@ -115,7 +119,7 @@ void nem_blokkolo(int fd) {
       break;
   }
   dup2(hiba_ir, 2);
-  for (int fd = 3; fd < 64; ++fd) close(fd);
+  orokolt_zar();
   signal(SIGPIPE, i.sigpipe_ignored ? SIG_IGN : SIG_DFL);
   const char* const argv[] = {jatekfajl(), nullptr};
   execve(jatekfajl(), const_cast<char* const*>(argv), envp);
@@ -153,7 +157,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   if (lassu) nem_blokkolo(ki[1]);
 
   const std::vector<std::string> env = kornyezet(i.env);
-  std::vector<char*> envp = envp_tomb(env);
+  std::vector<char*> envp = c_tomb(env);
 
   // Gone before the game starts, whichever side the system runs first.
   if (i.ki == kimenet::elhagyott) {

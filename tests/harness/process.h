@@ -53,8 +53,13 @@ std::vector<std::string> orara(std::time_t mp);
     if (orara(0).empty()) GTEST_SKIP() << "faketime is not installed"; \
   } while (false)
 
-// The environment as execve takes it: pointers into `env`, then null.
-std::vector<char*> envp_tomb(const std::vector<std::string>& env);
+// The strings as execve takes an argument list or an environment:
+// pointers into `szavak`, then null.
+std::vector<char*> c_tomb(const std::vector<std::string>& szavak);
+
+// Closes what a child inherited beyond its standard descriptors, between
+// fork and exec: async-signal-safe.
+void orokolt_zar();
 
 // Runs the game once; a game still running after `limit` is killed.
 folyamat futtat(const inditas& i,

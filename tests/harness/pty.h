@@ -126,6 +126,11 @@ termios modok(const probaterminal& t);
 // Whether two sets of modes are the same in every field.
 bool egyformak(const termios& a, const termios& b);
 
+// The command line that runs the program in the namespace, as session
+// leader of its terminal inside where `vezeto` says so.
+std::vector<std::string> nevterben(nevter ns, bool vezeto,
+                                   const std::string& program);
+
 // Whether the namespace can be made here (root, namespaces allowed, the
 // tool installed); if not, why not.
 bool nevter_van(nevter ns, std::string& miert);
