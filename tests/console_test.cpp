@@ -111,7 +111,7 @@ TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
   p.k.ki = -1;  // every write fails, as on a closed descriptor
   ir(p.k, "kérdés");
   EXPECT_FALSE(olvas(p.k));
-  EXPECT_EQ(olvasott(p), 0u);
+  EXPECT_EQ(hany_olvasott(p), 0u);
 }
 
 TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {

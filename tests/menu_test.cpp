@@ -92,7 +92,7 @@ TEST(OutputFault, AFailedWriteEndsTheRunWithStatusOne) {
   j.kon.ki = -1;  // every write fails, as on a closed descriptor
   EXPECT_EQ(futas(j), 1);
   EXPECT_EQ(j.jatszott, 0);  // not played blind
-  EXPECT_EQ(olvasott(p), 0u);
+  EXPECT_EQ(hany_olvasott(p), 0u);
 }
 
 }  // namespace

@@ -138,19 +138,19 @@ TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
     int st = 0;
     ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFSTOPPED(st));
-    termios uj = t.elotte;
+    termios uj_modok = t.elotte;
     if (s.mezo != nullptr) {
-      ASSERT_NE(uj.*s.mezo & s.bit, 0u) << "the bit is off already";
-      uj.*s.mezo &= ~s.bit;
-      ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj), 0);
+      ASSERT_NE(uj_modok.*s.mezo & s.bit, 0u) << "the bit is off already";
+      uj_modok.*s.mezo &= ~s.bit;
+      ASSERT_EQ(tcsetattr(t.slave, TCSANOW, &uj_modok), 0);
     }
     kill(t.jatek_pid, SIGCONT);
     ASSERT_TRUE(kovetkezo_allapot(t, st));
-    EXPECT_TRUE(modokra_var(t, kulcsmod(uj)));
+    EXPECT_TRUE(modokra_var(t, kulcsmod(uj_modok)));
     gepel(t, "nx");
     ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFEXITED(st));
-    EXPECT_TRUE(egyformak(modok(t), uj));
+    EXPECT_TRUE(egyformak(modok(t), uj_modok));
     lezar(t);
   }
 }

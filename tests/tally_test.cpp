@@ -22,9 +22,9 @@ const menet bukas = {"i",
                      {lap(piros, asz), lap(zold, asz),  // 22
                       lap(makk, asz), lap(tok, asz)}};  // 22
 
-const std::string eleje(eredmenyek_eleje);
-const std::string zaras(eredmenyek_vege);
-const std::string egyiksem(egyiksem_nyert);
+const std::string eleje = std::string(eredmenyek_eleje);
+const std::string zaras = std::string(eredmenyek_vege);
+const std::string egyiksem = std::string(egyiksem_nyert);
 
 struct eset {
   const char* nev;

@@ -28,18 +28,18 @@ TEST(Write, EveryByteOnceThroughPartialWritesInterruptsAndAFullPipe) {
     for (int n = 0; szoveg.size() < 400000; ++n) {
       szoveg += std::to_string(n) + " ";
     }
-    std::string kapott;
+    std::string olvasta;
     std::thread olvaso([&] {
       char buf[1000];
       for (ssize_t n; (n = read(cso[0], buf, sizeof buf)) > 0;) {
-        kapott.append(buf, static_cast<std::size_t>(n));
+        olvasta.append(buf, static_cast<std::size_t>(n));
         std::this_thread::sleep_for(std::chrono::microseconds(200));
       }
     });
-    struct sigaction uj {
+    struct sigaction uj_kezelo {
     }, regi{};
-    uj.sa_handler = semmit;  // and no SA_RESTART
-    sigaction(SIGALRM, &uj, &regi);
+    uj_kezelo.sa_handler = semmit;  // and no SA_RESTART
+    sigaction(SIGALRM, &uj_kezelo, &regi);
     itimerval ora{{0, 1000}, {0, 1000}};
     setitimer(ITIMER_REAL, &ora, nullptr);
     const bool sikerult = terminal_write(cso[1], szoveg.data(), szoveg.size());
@@ -50,7 +50,7 @@ TEST(Write, EveryByteOnceThroughPartialWritesInterruptsAndAFullPipe) {
     olvaso.join();
     close(cso[0]);
     EXPECT_TRUE(sikerult);
-    EXPECT_TRUE(kapott == szoveg) << kapott.size() << " of " << szoveg.size();
+    EXPECT_TRUE(olvasta == szoveg) << olvasta.size() << " of " << szoveg.size();
   }
 }
 

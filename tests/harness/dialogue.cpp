@@ -38,7 +38,7 @@ std::string kiirt(const probakonzol& p) {
   return szoveg;
 }
 
-std::size_t olvasott(const probakonzol& p) {
+std::size_t hany_olvasott(const probakonzol& p) {
   // The descriptor's offset: the stream's own may be a cached one.
   return helyzete(p.k.be);
 }
@@ -52,7 +52,7 @@ lefutas lefut(std::string_view billentyuk, forras sors, bool utf8) {
   j.sors = std::move(sors);
   j.kon = p.k;
   const int allapot = futas(j);
-  return {kiirt(p), allapot, j, olvasott(p)};
+  return {kiirt(p), allapot, j, hany_olvasott(p)};
 }
 
 }  // namespace

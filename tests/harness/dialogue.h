@@ -38,7 +38,7 @@ void nyit(probakonzol& p, std::string_view billentyuk, bool utf8 = true);
 // Everything written to it so far.
 std::string kiirt(const probakonzol& p);
 // How many of its keys have been read.
-std::size_t olvasott(const probakonzol& p);
+std::size_t hany_olvasott(const probakonzol& p);
 
 // What a run left behind.
 struct lefutas {

@@ -36,8 +36,8 @@ std::vector<std::string> nevterben(nevter ns, bool vezeto,
 bool nevter_van(nevter ns, std::string& miert) {
   if (ns == nevter::nincs) return true;
   std::string parancs;
-  for (const std::string& szo : nevterben(ns, false, "true")) {
-    parancs += (parancs.empty() ? "" : " ") + szo;
+  for (const std::string& resz : nevterben(ns, false, "true")) {
+    parancs += (parancs.empty() ? "" : " ") + resz;
   }
   if (std::system((parancs + " >/dev/null 2>&1").c_str()) == 0) return true;
   miert = "`" + parancs +

@@ -79,10 +79,10 @@ void orokolt_zar() {
 
 namespace {
 
-using ora = std::chrono::steady_clock;
+using monoton = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-void nem_blokkolo(int fd) {
+void nem_blokkolova_tesz(int fd) {
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
@@ -141,7 +141,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   int be[2] = {-1, -1};
   if (i.be == bemenet::keso_cso) {
     if (pipe(be) != 0) std::abort();
-    nem_blokkolo(be[0]);
+    nem_blokkolova_tesz(be[0]);
   } else {
     char nev[] = "/tmp/huszonegy-keys-XXXXXX";
     be[0] = mkstemp(nev);
@@ -154,7 +154,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   int ki[2], hiba[2];
   if (pipe(ki) != 0 || pipe(hiba) != 0) std::abort();
   const bool lassu = i.ki == kimenet::lassu_cso;
-  if (lassu) nem_blokkolo(ki[1]);
+  if (lassu) nem_blokkolova_tesz(ki[1]);
 
   const std::vector<std::string> env = kornyezet(i.env);
   std::vector<char*> envp = c_tomb(env);
@@ -165,7 +165,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
     ki[0] = -1;
   }
 
-  const auto kezdet = ora::now();
+  const auto kezdet = monoton::now();
   const pid_t pid = fork();
   if (pid == 0) gyerek(i, envp.data(), be[0], ki[1], hiba[1]);
   std::thread iro;
@@ -181,7 +181,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   const auto hatarido = kezdet + limit;
   while (fds[0].fd >= 0 || fds[1].fd >= 0) {
     const auto hatra =
-        std::chrono::duration_cast<milliseconds>(hatarido - ora::now());
+        std::chrono::duration_cast<milliseconds>(hatarido - monoton::now());
     if (hatra.count() <= 0) break;
     if (poll(fds, 2, static_cast<int>(hatra.count())) <= 0) continue;
     for (int n = 0; n < 2; ++n) {
@@ -201,7 +201,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   }
   for (;;) {
     if (waitpid(pid, &e.status, WNOHANG) == pid) break;
-    if (ora::now() > hatarido) {
+    if (monoton::now() > hatarido) {
       e.lejart = true;
       kill(pid, SIGKILL);
       waitpid(pid, &e.status, 0);
@@ -218,6 +218,6 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   for (const pollfd& p : fds) {
     if (p.fd >= 0) close(p.fd);
   }
-  e.ido = std::chrono::duration_cast<milliseconds>(ora::now() - kezdet);
+  e.ido = std::chrono::duration_cast<milliseconds>(monoton::now() - kezdet);
   return e;
 }

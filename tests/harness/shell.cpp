@@ -56,12 +56,12 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
 
 // What the stand-in shell keeps between the test's words.
 struct shell_allapot {
-  int slave;
-  pid_t munka;            // the job's process group
-  termios felhasznalo{};  // the user's modes, as the terminal had them
-  termios sajat{};        // the line editor's modes
-  termios munkae{};       // the job's modes, to give back on `fg`
-  pid_t kesobbi = -1;     // a later job, while it runs
+  int slave = -1;
+  pid_t munkacsoport = -1;  // the job's process group
+  termios felhasznalo{};    // the user's modes, as the terminal had them
+  termios sajat{};          // the line editor's modes
+  termios munkae{};         // the job's modes, to give back on `fg`
+  pid_t kesobbi = -1;       // a later job, while it runs
 };
 
 void vegrehajt(shell_allapot& a, szo s) {
@@ -79,8 +79,8 @@ void vegrehajt(shell_allapot& a, szo s) {
     case szo::visszaadas:
     case szo::atadas:
       tcsetattr(a.slave, TCSADRAIN, &a.munkae);
-      tcsetpgrp(a.slave, a.munka);
-      if (s == szo::visszaadas) kill(-a.munka, SIGCONT);
+      tcsetpgrp(a.slave, a.munkacsoport);
+      if (s == szo::visszaadas) kill(-a.munkacsoport, SIGCONT);
       break;
     case szo::kesobbi_indulas: {
       a.kesobbi = fork();
@@ -123,7 +123,7 @@ void vegrehajt(shell_allapot& a, szo s) {
   if (b.mod == inditasmod::hatter) tcsetattr(slave, TCSADRAIN, &a.sajat);
   const pid_t jatek_pid = fork();
   if (jatek_pid == 0) munkat_indit(slave, ki, argv, envp, b);
-  a.munka = jatek_pid;
+  a.munkacsoport = jatek_pid;
   if (!vezeto && b.mod != inditasmod::idegen) setpgid(jatek_pid, jatek_pid);
   if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, jatek_pid);
   teljes_ir(hir, &jatek_pid, sizeof jatek_pid);
