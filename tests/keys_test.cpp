@@ -1,20 +1,14 @@
 // Keys that send several codes: every code is one key press, but only the
 // first can answer; at a final wait the whole key is taken.
+#include "harness/keys.h"
+
 #include <gtest/gtest.h>
 
 #include "harness/dialogue.h"
 
 namespace {
 
-struct kulcs {
-  const char* nev;
-  // cppcheck-suppress unusedStructMember ; read through GetParam()
-  std::string kodok;
-};
-
-void PrintTo(const kulcs& k, std::ostream* os) { *os << k.nev; }
-
-class MultiCodeKeys : public testing::TestWithParam<kulcs> {};
+class MultiCodeKeys : public testing::TestWithParam<tobbkodos> {};
 
 // In the menu: the menu once more for every code, and then "n" still quits.
 TEST_P(MultiCodeKeys, AnswerNothingInTheMenu) {
@@ -46,19 +40,10 @@ TEST_P(MultiCodeKeys, AreTakenWholeAtAFinalWait) {
   EXPECT_EQ(l.olvasott, 1 + k.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MultiCodeKeys,
-    testing::Values(kulcs{"Up", "\x1b[A"}, kulcs{"PgUp", "\x1b[5~"},
-                    kulcs{"CtrlLeft", "\x1b[1;5D"}, kulcs{"F4", "\x1bOS"},
-                    kulcs{"KeypadK", "\x1bOk"}, kulcs{"KeypadN", "\x1bOn"},
-                    kulcs{"KeypadS", "\x1bOs"}, kulcs{"KeypadI", "\x1bOi"},
-                    kulcs{"AltN", "\x1bn"}, kulcs{"AltK", "\x1bk"},
-                    kulcs{"TwoByteLetter", "\xC3\xAD"},
-                    kulcs{"Section", "\xC2\xA7"},
-                    kulcs{"FirstThreeByteLead", "\xE0\xA4\x85"},
-                    kulcs{"ThreeByteLetter", "\xE2\x82\xAC"},
-                    kulcs{"FourByteLetter", "\xF0\x9F\x82\xA1"}),
-    [](const auto& info) { return std::string(info.param.nev); });
+INSTANTIATE_TEST_SUITE_P(Keys, MultiCodeKeys, testing::ValuesIn(tobbkodosak),
+                         [](const auto& info) {
+                           return std::string(info.param.nev);
+                         });
 
 // A code that cannot continue the key before it begins a key of its own.
 TEST(MultiCodeKeys, ACodeThatCannotContinueIsAKeyOfItsOwn) {

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "harness/keys.h"
 #include "harness/process.h"
 #include "harness/terminal_fixture.h"
 
@@ -60,15 +61,7 @@ TEST_F(Terminal, APipeGetsNoLineBreakAfterTheLastKey) {
   EXPECT_EQ(latott, lefuttat("nx").szoveg);
 }
 
-struct kulcs {
-  const char* nev;
-  // cppcheck-suppress unusedStructMember ; read through GetParam()
-  std::string kodok;
-};
-
-void PrintTo(const kulcs& k, std::ostream* os) { *os << k.nev; }
-
-struct TerminalKeys : Terminal, testing::WithParamInterface<kulcs> {};
+struct TerminalKeys : Terminal, testing::WithParamInterface<tobbkodos> {};
 
 // A key that sends several codes, typed on the terminal, answers nothing
 // in the menu and in a round; every code writes the question once more.
@@ -166,17 +159,10 @@ TEST_F(Terminal, AOneByteLastKeyLeavesTheRestForTheShell) {
   EXPECT_EQ(maradek(t), "ls");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TerminalKeys,
-    testing::Values(kulcs{"Up", "\x1b[A"}, kulcs{"F4", "\x1bOS"},
-                    kulcs{"KeypadN", "\x1bOn"}, kulcs{"KeypadK", "\x1bOk"},
-                    kulcs{"KeypadS", "\x1bOs"}, kulcs{"PgUp", "\x1b[5~"},
-                    kulcs{"TwoByteLetter", "\xC3\xA9"},
-                    // The first lead bytes of two- and three-byte letters:
-                    // § (Shift+0 on a Hungarian keyboard), and अ.
-                    kulcs{"Section", "\xC2\xA7"},
-                    kulcs{"FirstThreeByteLead", "\xE0\xA4\x85"}),
-    [](const auto& info) { return std::string(info.param.nev); });
+INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeys, testing::ValuesIn(terminalon_is()),
+                         [](const auto& info) {
+                           return std::string(info.param.nev);
+                         });
 
 // Keys typed one by one are each a key: Escape, then "k" a moment later,
 // starts a game.
