@@ -3,6 +3,8 @@
 // their rows.
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,8 +40,8 @@ inline const std::vector<tobbkodos> tobbkodosak = {
 // The rows of the terminal suite.
 inline std::vector<tobbkodos> terminalon_is() {
   std::vector<tobbkodos> sorok;
-  for (const tobbkodos& k : tobbkodosak) {
-    if (k.terminalon) sorok.push_back(k);
-  }
+  std::copy_if(tobbkodosak.begin(), tobbkodosak.end(),
+               std::back_inserter(sorok),
+               [](const tobbkodos& k) { return k.terminalon; });
   return sorok;
 }
