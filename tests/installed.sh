@@ -56,10 +56,12 @@ grep -q "<release version=\"$version\" date=\"$date\">" "$share/metainfo/$id.met
 
 en=$share/man/man6/huszonegy.6
 hu=$share/man/hu/man6/huszonegy.6
-# Both pages name that version in their footer.
+# Both pages name that version and its date in their footer.
+dd=$(LC_ALL=C date -u -d "$date" '+%B %-d, %Y')
 for page in "$en" "$hu"; do
   grep -qx "\.Os huszonegy $version" "$page" ||
     { echo "$page: no .Os huszonegy $version"; exit 1; }
+  grep -qx "\.Dd $dd" "$page" || { echo "$page: no .Dd $dd"; exit 1; }
 done
 for page in "$en" "$hu"; do
   mandoc -Tlint -W warning "$page"

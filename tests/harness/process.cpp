@@ -1,7 +1,6 @@
 #include "process.h"
 
 #include <fcntl.h>
-#include <glob.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,69 +12,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-
-extern char** environ;
-
-int kilepes(const folyamat& e) {
-  return WIFEXITED(e.status) ? WEXITSTATUS(e.status) : -1;
-}
-
-const char* jatekfajl() { return HUSZONEGY_BIN; }
-
-std::vector<std::string> kornyezet(std::vector<std::string> env) {
-  const auto megadva = [&env](std::string_view bejegyzes) {
-    const std::string_view nev = bejegyzes.substr(0, bejegyzes.find('=') + 1);
-    return std::any_of(env.begin(), env.end(), [nev](const std::string& e) {
-      return std::string_view(e).substr(0, nev.size()) == nev;
-    });
-  };
-  std::vector<std::string> kintrol;
-  for (char** e = environ; *e != nullptr; ++e) {
-    if ((std::strncmp(*e, "LD_PRELOAD=", 11) == 0 ||
-         std::strncmp(*e, "FAKETIME", 8) == 0) &&
-        !megadva(*e)) {
-      kintrol.emplace_back(*e);
-    }
-  }
-  env.emplace_back("PATH=/usr/bin:/bin");
-  env.insert(env.end(), kintrol.begin(), kintrol.end());
-  return env;
-}
-
-std::vector<std::string> orara(std::time_t mp) {
-  glob_t talalt;
-  if (glob("/usr/lib/*/faketime/libfaketime.so.1", 0, nullptr, &talalt) != 0) {
-    return {};
-  }
-  const std::string konyvtar = talalt.gl_pathv[0];
-  globfree(&talalt);
-  std::tm utc{};
-  gmtime_r(&mp, &utc);
-  char ido[32];
-  std::strftime(ido, sizeof ido, "%Y-%m-%d %H:%M:%S", &utc);
-  // A frozen clock, read as UTC.
-  std::vector<std::string> env = {"LD_PRELOAD=" + konyvtar,
-                                  std::string("FAKETIME=") + ido, "TZ=UTC0",
-                                  "FAKETIME_DONT_FAKE_MONOTONIC=1"};
-#if defined(__SANITIZE_ADDRESS__)
-  // The sanitized game wants its runtime first of all libraries; faketime's
-  // is preloaded before it, which is harmless here.
-  env.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
-#endif
-  return env;
-}
-
-std::vector<char*> c_tomb(const std::vector<std::string>& szavak) {
-  std::vector<char*> envp(szavak.size() + 1, nullptr);
-  std::transform(
-      szavak.begin(), szavak.end(), envp.begin(),
-      [](const std::string& e) { return const_cast<char*>(e.c_str()); });
-  return envp;
-}
-
-void orokolt_zar() {
-  for (int fd = 3; fd < 64; ++fd) close(fd);
-}
 
 namespace {
 
@@ -137,48 +73,32 @@ void kesve_ir(int fd, const std::string& billentyuk) {
 
 }  // namespace
 
-folyamat futtat(const inditas& i, milliseconds limit) {
-  int be[2] = {-1, -1};
+namespace {
+
+// The keys' descriptor: a file holding them, or a pipe handed over
+// non-blocking whose keys come late (its write end in be[1]).
+void bemenetet_nyit(const inditas& i, int be[2]) {
   if (i.be == bemenet::keso_cso) {
     if (pipe(be) != 0) std::abort();
     nem_blokkolova_tesz(be[0]);
-  } else {
-    char nev[] = "/tmp/huszonegy-keys-XXXXXX";
-    be[0] = mkstemp(nev);
-    unlink(nev);
-    if (write(be[0], i.billentyuk.data(), i.billentyuk.size()) < 0) {
-      std::abort();
-    }
-    lseek(be[0], 0, SEEK_SET);
+    return;
   }
-  int ki[2], hiba[2];
-  if (pipe(ki) != 0 || pipe(hiba) != 0) std::abort();
-  const bool lassu = i.ki == kimenet::lassu_cso;
-  if (lassu) nem_blokkolova_tesz(ki[1]);
-
-  const std::vector<std::string> env = kornyezet(i.env);
-  std::vector<char*> envp = c_tomb(env);
-
-  // Gone before the game starts, whichever side the system runs first.
-  if (i.ki == kimenet::elhagyott) {
-    close(ki[0]);
-    ki[0] = -1;
+  char nev[] = "/tmp/huszonegy-keys-XXXXXX";
+  be[0] = mkstemp(nev);
+  unlink(nev);
+  if (be[0] < 0 || write(be[0], i.billentyuk.data(), i.billentyuk.size()) < 0) {
+    std::abort();
   }
+  lseek(be[0], 0, SEEK_SET);
+}
 
-  const auto kezdet = monoton::now();
-  const pid_t pid = fork();
-  if (pid == 0) gyerek(i, envp.data(), be[0], ki[1], hiba[1]);
-  std::thread iro;
-  if (i.be == bemenet::keso_cso)
-    iro = std::thread(kesve_ir, be[1], i.billentyuk);
-  close(ki[1]);
-  close(hiba[1]);
-
-  folyamat e;
+// Reads standard output and error to their ends, or to the deadline; a
+// slow reader takes a little at a time.
+void kimenetet_gyujt(int ki, int hiba, bool lassu, monoton::time_point hatarido,
+                     folyamat& e) {
   if (lassu) std::this_thread::sleep_for(milliseconds(300));  // let it fill
-  pollfd fds[2] = {{ki[0], POLLIN, 0}, {hiba[0], POLLIN, 0}};
+  pollfd fds[2] = {{ki, POLLIN, 0}, {hiba, POLLIN, 0}};
   std::string* celok[2] = {&e.ki, &e.hiba};
-  const auto hatarido = kezdet + limit;
   while (fds[0].fd >= 0 || fds[1].fd >= 0) {
     const auto hatra =
         std::chrono::duration_cast<milliseconds>(hatarido - monoton::now());
@@ -187,7 +107,6 @@ folyamat futtat(const inditas& i, milliseconds limit) {
     for (int n = 0; n < 2; ++n) {
       if (fds[n].fd < 0 || fds[n].revents == 0) continue;
       char buf[4096];
-      // A slow reader takes a little at a time.
       const std::size_t mennyi = lassu && n == 0 ? 700 : sizeof buf;
       const ssize_t r = read(fds[n].fd, buf, mennyi);
       if (r > 0) {
@@ -199,25 +118,61 @@ folyamat futtat(const inditas& i, milliseconds limit) {
       }
     }
   }
+  for (const pollfd& p : fds) {
+    if (p.fd >= 0) close(p.fd);
+  }
+}
+
+// Waits for the game's end; one still running at the deadline is killed.
+void megvar(pid_t pid, monoton::time_point hatarido, folyamat& e) {
   for (;;) {
-    if (waitpid(pid, &e.status, WNOHANG) == pid) break;
+    if (waitpid(pid, &e.status, WNOHANG) == pid) return;
     if (monoton::now() > hatarido) {
       e.lejart = true;
       kill(pid, SIGKILL);
       waitpid(pid, &e.status, 0);
-      break;
+      return;
     }
     usleep(1000);
   }
+}
+
+}  // namespace
+
+folyamat futtat(const inditas& i, milliseconds limit) {
+  int be[2] = {-1, -1};
+  bemenetet_nyit(i, be);
+  int ki[2], hiba[2];
+  if (pipe(ki) != 0 || pipe(hiba) != 0) std::abort();
+  const bool lassu = i.ki == kimenet::lassu_cso;
+  if (lassu) nem_blokkolova_tesz(ki[1]);
+  const std::vector<std::string> env = kornyezet(i.env);
+  std::vector<char*> envp = c_tomb(env);
+  // Gone before the game starts, whichever side the system runs first.
+  if (i.ki == kimenet::elhagyott) {
+    close(ki[0]);
+    ki[0] = -1;
+  }
+
+  const auto kezdet = monoton::now();
+  const pid_t pid = fork();
+  if (pid == 0) gyerek(i, envp.data(), be[0], ki[1], hiba[1]);
+  std::thread iro;
+  if (i.be == bemenet::keso_cso) {
+    iro = std::thread(kesve_ir, be[1], i.billentyuk);
+  }
+  close(ki[1]);
+  close(hiba[1]);
+
+  folyamat e;
+  kimenetet_gyujt(ki[0], hiba[0], lassu, kezdet + limit, e);
+  megvar(pid, kezdet + limit, e);
   if (iro.joinable()) iro.join();
   // The flags belong to the open file description, which the game shared.
   if (i.be == bemenet::keso_cso) {
     e.nem_blokkol = (fcntl(be[0], F_GETFL) & O_NONBLOCK) != 0;
   }
   close(be[0]);
-  for (const pollfd& p : fds) {
-    if (p.fd >= 0) close(p.fd);
-  }
   e.ido = std::chrono::duration_cast<milliseconds>(monoton::now() - kezdet);
   return e;
 }
