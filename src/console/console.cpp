@@ -33,6 +33,8 @@ bool olvas(konzol& k) {
   if (!kiurit(k)) return false;
   // A code belongs to the key before it only if it came with it: it is
   // waiting already. Keys typed one by one are each a key of their own.
+  // The limit, as in every terminal program: Escape and keys typed ahead
+  // while the game was busy read as one key.
   const bool egyutt = nyitott(k.kulcs) && terminal_waiting(k.be);
   char c = 0;
   switch (terminal_key(k.be, c)) {
@@ -59,6 +61,7 @@ void var(konzol& k) {
   // line is ended after the key, so that the shell's prompt starts afresh.
   const bool sorvegre =
       !k.puffer.empty() && k.puffer.back() != '\n' && terminal_is(k.ki);
+  // The whole key is taken, so that nothing of it is left for the shell.
   if (olvas(k)) {
     while (nyitott(k.kulcs) && terminal_waiting(k.be) && olvas(k)) {
     }
