@@ -22,10 +22,6 @@ const menet bukas = {"i",
                      {lap(piros, asz), lap(zold, asz),  // 22
                       lap(makk, asz), lap(tok, asz)}};  // 22
 
-const std::string eleje = std::string(eredmenyek_eleje);
-const std::string zaras = std::string(eredmenyek_vege);
-const std::string egyiksem = std::string(egyiksem_nyert);
-
 struct eset {
   const char* nev;
   std::vector<menet> menetek;
@@ -38,48 +34,52 @@ const std::vector<eset> esetek = {
     {"TwoWinsOneLoss",
      {gyozelem, vereseg, gyozelem},
      "n",
-     eleje +
+     eredmenyek_eleje +
          "3 játékból ön 2 menetet nyert meg,\nén 1 menetet,\nés egy sem "
          "lett döntetlen.\n" +
-         zaras,
+         eredmenyek_vege,
      0},
-    {"OneDrawAlone", {egyenlo}, "n", eleje + "1 játékból ön " + egyiksem, 1},
+    {"OneDrawAlone",
+     {egyenlo},
+     "n",
+     eredmenyek_eleje + "1 játékból ön " + egyiksem_nyert,
+     1},
     {"OneDoubleBustAlone",
      {bukas},
      "N",
-     eleje + "1 játékból ön " + egyiksem,
+     eredmenyek_eleje + "1 játékból ön " + egyiksem_nyert,
      1},
     {"OneWin",
      {gyozelem},
      "n",
-     eleje +
+     eredmenyek_eleje +
          "1 játékból ön 1 menetet nyert meg,\nén egy menetet sem,\nés egy "
          "sem lett döntetlen.\n" +
-         zaras,
+         eredmenyek_vege,
      0},
     {"OneLoss",
      {vereseg},
      "xn",
-     eleje +
+     eredmenyek_eleje +
          "1 játékból ön egy menetet sem nyert meg,\nén 1 menetet,\nés egy "
          "sem lett döntetlen.\n" +
-         zaras,
+         eredmenyek_vege,
      0},
     {"TwoDraws",
      {egyenlo, egyenlo},
      "n",
-     eleje +
+     eredmenyek_eleje +
          "2 játékból ön egy menetet sem nyert meg,\nén egy menetet sem,\nés "
          "2 lett döntetlen.\n" +
-         zaras,
+         eredmenyek_vege,
      0},
     {"DoubleBustInALongerRun",
      {gyozelem, bukas, vereseg, egyenlo, bukas},
      "n",
-     eleje +
+     eredmenyek_eleje +
          "5 játékból ön 1 menetet nyert meg,\nén 1 menetet,\nés 1 lett "
          "döntetlen.\nSzégyen, de 2 menetet mind a ketten elbuktunk!" +
-         zaras,
+         eredmenyek_vege,
      0},
 };
 

@@ -112,17 +112,18 @@ inline constexpr std::string_view hajra =
     "Akkor hajrá! Úgyis én fogok nyerni!\n";
 // The tally: its first words, its end, and the whole of the one that
 // follows rounds that neither side won.
-inline constexpr std::string_view eredmenyek_eleje =
+inline const std::string eredmenyek_eleje =
     "Nos akkor az eredmények...\nA lejátszott ";
 inline constexpr std::string_view kilepes_gomb =
     "Nyomjon meg egy gombot a kilépéshez!";
-inline constexpr std::string_view eredmenyek_vege =
-    "\nGratulálok, remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
-    "kilépéshez!";
-inline constexpr std::string_view egyiksem_nyert =
+inline constexpr std::string_view talalkozunk =
+    "remélem máskor is találkozunk!\n";
+inline const std::string eredmenyek_vege =
+    "\nGratulálok, " + std::string(talalkozunk) + std::string(kilepes_gomb);
+inline const std::string egyiksem_nyert =
     "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
-    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, "
-    "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!";
+    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, " +
+    std::string(talalkozunk) + std::string(kilepes_gomb);
 // The parts of a card's lines and of the totals line, as the lines begin.
 inline constexpr std::string_view elso_lap = "Az első húzott kártyája a ";
 inline constexpr std::string_view kapott_lap = "A kapott kártya a ";
