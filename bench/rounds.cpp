@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/game.h"
+#include "game.h"
 
 namespace {
 

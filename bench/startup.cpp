@@ -19,7 +19,7 @@ double egyszer(const char* prog) {
   if (pipe(cso) != 0) std::abort();
   if (write(cso[1], "nx", 2) != 2) std::abort();
   close(cso[1]);
-  const auto kezd = std::chrono::steady_clock::now();
+  const auto kezdet = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(cso[0], 0);
@@ -34,7 +34,7 @@ double egyszer(const char* prog) {
   close(cso[0]);
   int st = 0;
   waitpid(pid, &st, 0);
-  const auto ido = std::chrono::steady_clock::now() - kezd;
+  const auto ido = std::chrono::steady_clock::now() - kezdet;
   if (!WIFEXITED(st) || WEXITSTATUS(st) != 1) {
     std::fprintf(stderr, "%s: unexpected status %d\n", prog, st);
     std::exit(2);

@@ -66,15 +66,15 @@ struct ellenor {
     std::string_view vart;
     int* no = nullptr;
     if (jb && bb && jatekosvege > bankarvege) {
-      vart = nyert, no = &nyertek;
+      vart = nyert_szoveg, no = &nyertek;
     } else if (jb && bb && jatekosvege == bankarvege) {
-      vart = dontetlen, no = &dontetlenek;
+      vart = dontetlen_szoveg, no = &dontetlenek;
     } else if (jb && bb) {
       vart = kikapott, no = &vesztettek;
     } else if (!jb && !bb) {
       vart = mindketten, no = &fuccsok;
     } else if (jb) {
-      vart = nyert, no = &nyertek;
+      vart = nyert_szoveg, no = &nyertek;
     } else {
       vart = befuccsolt, no = &vesztettek;
     }

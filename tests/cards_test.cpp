@@ -1,4 +1,4 @@
-#include "cards/cards.h"
+#include "cards.h"
 
 #include <gtest/gtest.h>
 

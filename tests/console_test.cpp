@@ -1,9 +1,10 @@
-#include "console/console.h"
+#include "console.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <map>
+#include <optional>
 
 #include "harness/dialogue.h"
 
@@ -68,7 +69,7 @@ TEST(Encoding, AWholeRunInWindows1250ReadsAsInUtf8) {
   const lefutas w = lefuttat(billentyuk, lapok, false);
   EXPECT_EQ(u.allapot, 0);
   EXPECT_EQ(w.allapot, 0);
-  EXPECT_NE(u.szoveg.find("Szégyen"), std::string::npos);
+  EXPECT_NE(u.szoveg.find(fuccs_sor(1)), std::string::npos);
   EXPECT_EQ(visszafejt(w.szoveg), u.szoveg);
 }
 
@@ -98,11 +99,11 @@ TEST(Console, TextsAreWrittenBeforeAKeyIsRead) {
   EXPECT_EQ(kiirt(p), "");  // collected, not yet written
   ASSERT_TRUE(olvas(k));
   EXPECT_EQ(kiirt(p), "első sor\n");
-  EXPECT_EQ(k.utolso, "a");
+  EXPECT_EQ(k.utolso, 'a');
   ASSERT_TRUE(olvas(k));
-  EXPECT_EQ(k.utolso, "b");
+  EXPECT_EQ(k.utolso, 'b');
   EXPECT_FALSE(olvas(k));  // the end of input
-  EXPECT_EQ(k.utolso, "");
+  EXPECT_EQ(k.utolso, std::nullopt);
 }
 
 TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
@@ -116,22 +117,23 @@ TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
 
 TEST(Console, KeyMatchesTheLetterInEitherCaseOnly) {
   struct eset {
-    std::string leutott;
+    std::optional<char> leutott;
     char keresett;
     bool talal;
   };
   for (const eset& e :
-       {eset{"k", 'k', true}, eset{"K", 'k', true}, eset{"s", 's', true},
-        eset{"S", 's', true}, eset{"n", 'n', true}, eset{"N", 'n', true},
-        eset{"i", 'i', true}, eset{"I", 'i', true}, eset{"k", 'n', false},
-        eset{"1", 'i', false}, eset{" ", 'n', false}, eset{"\n", 'n', false},
-        eset{"\r", 'i', false}, eset{"", 'k', false}, eset{"\xED", 'i', false},
-        eset{"\x0E", 'n', false}, eset{"+", 'k', false}}) {
+       {eset{'k', 'k', true}, eset{'K', 'k', true}, eset{'s', 's', true},
+        eset{'S', 's', true}, eset{'n', 'n', true}, eset{'N', 'n', true},
+        eset{'i', 'i', true}, eset{'I', 'i', true}, eset{'k', 'n', false},
+        eset{'1', 'i', false}, eset{' ', 'n', false}, eset{'\n', 'n', false},
+        eset{'\r', 'i', false}, eset{std::nullopt, 'k', false},
+        eset{'\xED', 'i', false}, eset{'\x0E', 'n', false},
+        eset{'+', 'k', false}}) {
     konzol k;
     k.utolso = e.leutott;
     EXPECT_EQ(egyezik(k, e.keresett), e.talal)
-        << "key " << static_cast<int>(e.leutott.empty() ? -1 : e.leutott[0])
-        << " letter " << e.keresett;
+        << "key " << static_cast<int>(e.leutott.value_or(-1)) << " letter "
+        << e.keresett;
   }
 }
 

@@ -66,7 +66,7 @@ TEST_P(Faults, EndPromptlyWithTheRightStatusAndNothingOnStandardError) {
   }
 }
 
-const std::string menu_utf8(menuszoveg);
+const std::string menu_utf8{menuszoveg};
 const std::string menu_1250 = cp1250(menuszoveg);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,7 +21,7 @@ TEST_P(Jobs, KeyModeBeforeEveryKeyAndTheUsersModesAtTheEnd) {
   if (HasFatalFailure()) return;
   // Then the game answers a key at once, and ends as it should. The
   // wrapper of a sandbox may report a stop or a continue of its own first.
-  EXPECT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+  EXPECT_TRUE(modokra_var(t, kulcsmodra(t.elotte)));
   t.latott.clear();
   gepel(t, "s");  // no Enter
   EXPECT_TRUE(megvarja(t, meghivas_es_menu()));
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 visszaad(t);
                 valtozas(t, false);
-                ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+                ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte)));
                 gepel(t, "\x1a");
                 valtozas(t, true, SIGTSTP);
                 EXPECT_TRUE(egyformak(modok(t), t.elotte));
@@ -123,7 +123,7 @@ TEST_F(Terminal, QuitKeyLiveAfterABackgroundStart) {
   valtozas(t, true, SIGTTIN);
   visszaad(t);
   valtozas(t, false);
-  ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+  ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte)));
   gepel(t, "\x1c");
   int st = 0;
   ASSERT_TRUE(kovetkezo_allapot(t, st));

@@ -4,7 +4,13 @@
 
 namespace {
 
-enum melyik_nott { semmi, nyer, veszit, dont, fuccs };  // the counter that grew
+enum melyik_nott {
+  semmi,
+  nyer,
+  veszit,
+  dont,
+  ket_fuccs
+};  // the counter that grew
 
 struct kor_eset {
   const char* nev;
@@ -64,7 +70,7 @@ const std::vector<kor_eset> korok = {
      {lap(piros, asz), lap(piros, tiz), lap(zold, tiz), lap(zold, kilenc)},
      elso("piros ász", 11) + s(kerdes) + kapott("piros tíz", 10, 21) +
          s(huszonegy) + bankare("zöld tíz", 10, 10) +
-         bankare("zöld kilenc", 9, 19) + osszegek(19, 21) + s(nyert),
+         bankare("zöld kilenc", 9, 19) + osszegek(19, 21) + s(nyert_szoveg),
      nyer,
      -1},
     {"TwoAcesBankerStillPlays",
@@ -90,7 +96,7 @@ const std::vector<kor_eset> korok = {
      {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz), lap(piros, kilenc)},
      elso("piros tíz", 10) + s(kerdes) + kapott("zöld tíz", 10, 20) +
          s(kerdes) + bankare("makk tíz", 10, 10) +
-         bankare("piros kilenc", 9, 19) + osszegek(19, 20) + s(nyert),
+         bankare("piros kilenc", 9, 19) + osszegek(19, 20) + s(nyert_szoveg),
      nyer,
      -1},
     {"DrawAtTwenty",
@@ -98,7 +104,7 @@ const std::vector<kor_eset> korok = {
      {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz), lap(tok, tiz)},
      elso("piros tíz", 10) + s(kerdes) + kapott("zöld tíz", 10, 20) +
          s(kerdes) + bankare("makk tíz", 10, 10) + bankare("tök tíz", 10, 20) +
-         osszegek(20, 20) + s(dontetlen),
+         osszegek(20, 20) + s(dontetlen_szoveg),
      dont,
      -1},
     {"DrawAtTwentyOne",
@@ -106,7 +112,7 @@ const std::vector<kor_eset> korok = {
      {lap(piros, asz), lap(piros, tiz), lap(zold, asz), lap(zold, tiz)},
      elso("piros ász", 11) + s(kerdes) + kapott("piros tíz", 10, 21) +
          s(huszonegy) + bankare("zöld ász", 11, 11) +
-         bankare("zöld tíz", 10, 21) + osszegek(21, 21) + s(dontetlen),
+         bankare("zöld tíz", 10, 21) + osszegek(21, 21) + s(dontetlen_szoveg),
      dont,
      -1},
     {"BankerBustPlayerWins",
@@ -116,7 +122,7 @@ const std::vector<kor_eset> korok = {
      elso("piros tíz", 10) + s(kerdes) + kapott("piros hét", 7, 17) +
          s(kerdes) + bankare("zöld tíz", 10, 10) +
          bankare("zöld nyolc", 8, 18) + bankare("makk tíz", 10, 28) +
-         osszegek(28, 17) + s(nyert),
+         osszegek(28, 17) + s(nyert_szoveg),
      nyer,
      -1},
     {"EqualTotalsOverTwentyOneAreADoubleBust",
@@ -125,7 +131,7 @@ const std::vector<kor_eset> korok = {
      elso("piros ász", 11) + s(kerdes) + kapott("zöld ász", 11, 22) +
          s(korlat) + bankare("makk ász", 11, 11) + bankare("tök ász", 11, 22) +
          osszegek(22, 22) + s(mindketten),
-     fuccs,
+     ket_fuccs,
      -1},
     {"OtherKeysAskAgainUpperCaseCounts",
      "x IN",
@@ -153,7 +159,7 @@ TEST_P(Round, TranscriptCounterAndStatus) {
   EXPECT_EQ(l.j.nyert, k.nott == nyer ? 1 : 0);
   EXPECT_EQ(l.j.vesztett, k.nott == veszit ? 1 : 0);
   EXPECT_EQ(l.j.dontetlen, k.nott == dont ? 1 : 0);
-  EXPECT_EQ(l.j.fuccs, k.nott == fuccs ? 1 : 0);
+  EXPECT_EQ(l.j.fuccs, k.nott == ket_fuccs ? 1 : 0);
   EXPECT_LE(l.j.lapszam, 5);
   if (k.allapot < 0) {
     EXPECT_GE(l.j.bankar, 19);

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                 gepel(t, "\x1a");
                 valtozas(t, true, SIGTSTP);
                 // It could not stop: key mode is back at once.
-                ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+                ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte)));
                 elvesz(t);
                 ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
                 hatterben_var(t);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ASSERT_TRUE(megvarja(t, menu_utan()));
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 atadja(t);
-                ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte), 3000ms));
+                ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte), 3000ms));
               },
               nevter::unshare},
         // docker run -it and Ctrl-Z: nothing could continue it, so it

@@ -146,7 +146,7 @@ TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
     }
     kill(t.jatek_pid, SIGCONT);
     ASSERT_TRUE(kovetkezo_allapot(t, st));
-    EXPECT_TRUE(modokra_var(t, kulcsmod(uj_modok)));
+    EXPECT_TRUE(modokra_var(t, kulcsmodra(uj_modok)));
     gepel(t, "nx");
     ASSERT_TRUE(kovetkezo_allapot(t, st));
     ASSERT_TRUE(WIFEXITED(st));

@@ -34,52 +34,17 @@ const std::vector<eset> esetek = {
     {"TwoWinsOneLoss",
      {gyozelem, vereseg, gyozelem},
      "n",
-     eredmenyek_eleje +
-         "3 játékból ön 2 menetet nyert meg,\nén 1 menetet,\nés egy sem "
-         "lett döntetlen.\n" +
-         eredmenyek_vege,
+     osszesito(3, 2, 1, 0, 0),
      0},
-    {"OneDrawAlone",
-     {egyenlo},
-     "n",
-     eredmenyek_eleje + "1 játékból ön " + egyiksem_nyert,
-     1},
-    {"OneDoubleBustAlone",
-     {bukas},
-     "N",
-     eredmenyek_eleje + "1 játékból ön " + egyiksem_nyert,
-     1},
-    {"OneWin",
-     {gyozelem},
-     "n",
-     eredmenyek_eleje +
-         "1 játékból ön 1 menetet nyert meg,\nén egy menetet sem,\nés egy "
-         "sem lett döntetlen.\n" +
-         eredmenyek_vege,
-     0},
-    {"OneLoss",
-     {vereseg},
-     "xn",
-     eredmenyek_eleje +
-         "1 játékból ön egy menetet sem nyert meg,\nén 1 menetet,\nés egy "
-         "sem lett döntetlen.\n" +
-         eredmenyek_vege,
-     0},
-    {"TwoDraws",
-     {egyenlo, egyenlo},
-     "n",
-     eredmenyek_eleje +
-         "2 játékból ön egy menetet sem nyert meg,\nén egy menetet sem,\nés "
-         "2 lett döntetlen.\n" +
-         eredmenyek_vege,
-     0},
+    {"OneDrawAlone", {egyenlo}, "n", osszesito(1, 0, 0, 1, 0), 1},
+    {"OneDoubleBustAlone", {bukas}, "N", osszesito(1, 0, 0, 0, 1), 1},
+    {"OneWin", {gyozelem}, "n", osszesito(1, 1, 0, 0, 0), 0},
+    {"OneLoss", {vereseg}, "xn", osszesito(1, 0, 1, 0, 0), 0},
+    {"TwoDraws", {egyenlo, egyenlo}, "n", osszesito(2, 0, 0, 2, 0), 0},
     {"DoubleBustInALongerRun",
      {gyozelem, bukas, vereseg, egyenlo, bukas},
      "n",
-     eredmenyek_eleje +
-         "5 játékból ön 1 menetet nyert meg,\nén 1 menetet,\nés 1 lett "
-         "döntetlen.\nSzégyen, de 2 menetet mind a ketten elbuktunk!" +
-         eredmenyek_vege,
+     osszesito(5, 1, 1, 1, 2),
      0},
 };
 
@@ -121,7 +86,8 @@ TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
   const std::string elvart = std::string(ujrakerdes) + std::string(ujrakerdes) +
                              std::string(ujrakerdes) + std::string(hajra) +
                              elso("piros tíz", 10);
-  EXPECT_NE(l.szoveg.find(std::string(nyert) + elvart), std::string::npos);
+  EXPECT_NE(l.szoveg.find(std::string(nyert_szoveg) + elvart),
+            std::string::npos);
   EXPECT_EQ(l.szoveg.find(udvozlet), 0u);
   EXPECT_EQ(l.szoveg.find(udvozlet, 1), std::string::npos);
   EXPECT_EQ(l.szoveg.find(menuszoveg, udvozlet.size() + 1), std::string::npos);

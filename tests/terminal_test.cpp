@@ -47,8 +47,8 @@ TEST_F(Terminal, TheLocaleNamesTheEncoding) {
                         eset{"C", true}}) {
     SCOPED_TRACE(e.locale == nullptr ? "no locale" : e.locale);
     t = indit({.locale = e.locale});
-    const std::string menu(menuszoveg);
-    ASSERT_TRUE(megvarja(t, e.utf8 ? menu : cp1250(menu)));
+    const std::string menu_sor(menuszoveg);
+    ASSERT_TRUE(megvarja(t, e.utf8 ? menu_sor : cp1250(menu_sor)));
     gepel(t, "nx");
     int st = 0;
     ASSERT_TRUE(kovetkezo_allapot(t, st));
@@ -82,7 +82,7 @@ TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
 TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
   t = indit({.nem_blokkolo = true});
   ASSERT_TRUE(megvarja(t, menu_utan()));
-  ASSERT_TRUE(modokra_var(t, kulcsmod(t.elotte)));
+  ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte)));
   gepel(t, "\x13");                // Ctrl-S: output held
   const std::string sok(60, 's');  // more than the terminal holds
   gepel(t, sok);

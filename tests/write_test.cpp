@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "console/terminal.h"
+#include "terminal.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "cards/cards.h"
+// The deck's refill and the draw, from a source that tests can fix.
+#include "cards.h"
 
 #include <string_view>
 

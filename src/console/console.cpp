@@ -1,6 +1,8 @@
-#include "console/console.h"
+// The console of a run: texts collected and written before each key read,
+// key presses read and matched against a letter.
+#include "console.h"
 
-#include "console/terminal.h"
+#include "terminal.h"
 
 konzol megnyit() {
   konzol k;
@@ -28,7 +30,7 @@ bool kiurit(konzol& k) {
 }
 
 bool olvas(konzol& k) {
-  k.utolso.clear();
+  k.utolso.reset();
   k.kulcs.folytatas = false;
   if (!kiurit(k)) return false;
   // A code belongs to the key before it only if it came with it: it is
@@ -52,7 +54,7 @@ bool olvas(konzol& k) {
       k.kulcs.folytatas = true;
       break;
   }
-  k.utolso.assign(1, c);
+  k.utolso = c;
   return true;
 }
 
@@ -75,6 +77,5 @@ void var(konzol& k) {
 bool egyezik(const konzol& k, char betu) {
   // The letters are plain ASCII, lower case; no locale folds them.
   const auto nagy = static_cast<char>(betu - 'a' + 'A');
-  return !k.kulcs.folytatas && k.utolso.size() == 1 &&
-         (k.utolso[0] == betu || k.utolso[0] == nagy);
+  return !k.kulcs.folytatas && (k.utolso == betu || k.utolso == nagy);
 }

@@ -2,22 +2,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "console/keys.h"
+#include "keys.h"
 
 // The console of one run: keys come from the descriptor `be` and the text
 // goes to `ki`. Texts are collected and written in one piece just before
 // each key read, so that the user sees them all while waiting.
 struct konzol {
-  int be = 0;          // standard input
-  int ki = 1;          // standard output
-  bool utf8 = false;   // UTF-8 text rather than Windows-1250 bytes
-  bool hibas = false;  // a write has failed: nothing more goes out
-  std::string puffer;  // text not yet written out
-  std::string utolso;  // the last key: empty or one character
-  keret kulcs;         // how far the current key press has come
+  int be = 0;                  // standard input
+  int ki = 1;                  // standard output
+  bool utf8 = false;           // UTF-8 text rather than Windows-1250 bytes
+  bool hibas = false;          // a write has failed: nothing more goes out
+  std::string puffer;          // text not yet written out
+  std::optional<char> utolso;  // the last key, if one was read
+  keret kulcs;                 // how far the current key press has come
 };
 
 // The console of the process: the user's encoding, and key mode on the

@@ -1,9 +1,14 @@
+// Texts are held in UTF-8, as the sources spell them, and turned into
+// Windows-1250 bytes only on the way out, for a console whose locale asks
+// for them: one spelling of every text serves both encodings. Only the
+// eighteen accented letters of Hungarian are mapped; the texts hold no
+// others.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
-#include "console/console.h"
+#include "console.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 // call for.
 struct keret {
   enum class fajta : unsigned char {
-    kesz,  // a whole key: the next code begins a new one
-    esc,   // ESC: one more code, or the start of a longer sequence
-    csi,   // ESC [: parameters up to a final byte
-    ss3,   // ESC O: one more code
-    utf8,  // a UTF-8 lead byte: `hatra` continuation bytes
+    kesz,        // a whole key: the next code begins a new one
+    esc,         // ESC: one more code, or the start of a longer sequence
+    csi,         // ESC [: parameters up to a final byte
+    ss3,         // ESC O: one more code
+    tobbbajtos,  // a UTF-8 lead byte: `hatra` continuation bytes
   };
   fajta f = fajta::kesz;
   int hatra = 0;           // UTF-8 continuation bytes still due

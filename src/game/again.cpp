@@ -1,4 +1,5 @@
-#include "game/steps.h"
+// The play-again question after a round.
+#include "steps.h"
 
 vege ujra(jatek& j) {
   for (;;) {

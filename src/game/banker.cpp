@@ -1,4 +1,5 @@
-#include "game/steps.h"
+// The banker's turn, by its fixed rule.
+#include "steps.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ void bankarresz(jatek& j) {
   while (j.bankar < megall) {
     const kartyak& lap = oszt(j);
     j.bankar += lap.ertek;
-    mutat(j, "A kapott kártya a ", lap);
+    mutatkovetkezo(j, lap);
     ir(j.kon, "A kártyáim értéke:");
     ir(j.kon, j.bankar);
     ir(j.kon, "\n");

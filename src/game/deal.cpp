@@ -1,4 +1,5 @@
-#include "game/steps.h"
+// Dealing a card and showing it.
+#include "steps.h"
 
 const kartyak& oszt(jatek& j) {
   return j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
@@ -10,4 +11,8 @@ void mutat(jatek& j, std::string_view bevezeto, const kartyak& lap) {
   ir(j.kon, "\nmelynek értéke: ");
   ir(j.kon, lap.ertek);
   ir(j.kon, "\n");
+}
+
+void mutatkovetkezo(jatek& j, const kartyak& lap) {
+  mutat(j, "A kapott kártya a ", lap);
 }

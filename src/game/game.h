@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "cards/cards.h"
-#include "console/console.h"
+#include "cards.h"
+#include "console.h"
 
 // Everything one run of the game keeps, from start-up to the end.
 struct jatek {

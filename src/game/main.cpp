@@ -1,6 +1,8 @@
+// The program: the source seeded from the clock, the process's console,
+// the run, and its exit status.
 #include <cstdlib>
 
-#include "game/game.h"
+#include "game.h"
 
 int main() {
   jatek j;               // the deck with empty names, counters at 0

@@ -1,6 +1,7 @@
+// The main menu, the rules and the farewell.
 #include <string_view>
 
-#include "game/steps.h"
+#include "steps.h"
 
 namespace {
 

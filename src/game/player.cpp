@@ -1,11 +1,12 @@
+// The player's turn: the first card, the draw question, the limits and
+// the test of the stop.
 #include <string_view>
 
-#include "game/steps.h"
+#include "steps.h"
 
 namespace {
 
 constexpr std::int32_t lapkorlat = 5;    // five cards end the turn
-constexpr std::int32_t pontkorlat = 21;  // so do 21 points or more
 constexpr std::int32_t legkevesebb = 2;  // fewest cards for a valid stop
 constexpr std::int32_t legalabb = 15;    // fewest points for a valid stop
 
@@ -31,7 +32,7 @@ vege jatekosresz(jatek& j) {
       const kartyak& lap = oszt(j);
       j.jatekos += lap.ertek;
       ++j.lapszam;
-      mutat(j, "A kapott kártya a ", lap);
+      mutatkovetkezo(j, lap);
       ir(j.kon, "A kártyái összértéke:");
       ir(j.kon, j.jatekos);
       ir(j.kon, "\n");

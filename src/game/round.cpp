@@ -1,11 +1,5 @@
 // A round: the turns in order, then the outcome.
-#include "game/steps.h"
-
-namespace {
-
-constexpr std::int32_t hatar = 21;  // a total above this loses
-
-}  // namespace
+#include "steps.h"
 
 vege kor(jatek& j) {
   if (vege v = jatekosresz(j)) return v;
@@ -21,8 +15,8 @@ void eredmeny(jatek& j) {
   ir(j.kon, j.jatekos);
   ir(j.kon, "\n");
 
-  const bool jatekosbent = j.jatekos <= hatar;
-  const bool bankarbent = j.bankar <= hatar;
+  const bool jatekosbent = j.jatekos <= pontkorlat;
+  const bool bankarbent = j.bankar <= pontkorlat;
   if (jatekosbent && bankarbent && j.jatekos == j.bankar) {
     ir(j.kon, "Hopsz, döntetlen! Önnek kivételesen nagy szerencséje van...\n");
     ++j.dontetlen;

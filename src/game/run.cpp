@@ -1,4 +1,5 @@
-#include "game/steps.h"
+// The whole run: the welcome, the menu, then rounds until one step ends it.
+#include "steps.h"
 
 int futas(jatek& j) {
   ir(j.kon, "Üdvözlöm a huszonegyes játékban!\n");

@@ -1,6 +1,14 @@
+// The tally at the end of a run, and the run's exit status.
 #include <string_view>
 
-#include "game/steps.h"
+#include "steps.h"
+
+namespace {
+
+constexpr std::string_view bucsuzo =
+    "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!";
+
+}  // namespace
 
 vege osszesites(jatek& j) {
   ir(j.kon, "Nos akkor az eredmények...\nA lejátszott ");
@@ -12,9 +20,8 @@ vege osszesites(jatek& j) {
     ir(j.kon,
        "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
        "elbuktuk! Máskor talán több szerencsénk lesz...");
-    ir(j.kon,
-       "\nAzért gratulálok, remélem máskor is találkozunk!\nNyomjon meg egy "
-       "gombot a kilépéshez!");
+    ir(j.kon, "\nAzért gratulálok, ");
+    ir(j.kon, bucsuzo);
     var(j.kon);
     return 1;
   }
@@ -45,9 +52,8 @@ vege osszesites(jatek& j) {
     ir(j.kon, j.fuccs);
     ir(j.kon, " menetet mind a ketten elbuktunk!");
   }
-  ir(j.kon,
-     "\nGratulálok, remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
-     "kilépéshez!");
+  ir(j.kon, "\nGratulálok, ");
+  ir(j.kon, bucsuzo);
   var(j.kon);
   return 0;
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
+#include "game.h"
 
 // The index of a card: suit 0-3 (piros, zöld, makk, tök), rank 0-7 (alsó,
 // felső, király, ász, hét, nyolc, kilenc, tíz).
@@ -98,8 +98,8 @@ inline constexpr std::string_view korlat =
     "Sajnálom, ennél többet nem húzhat! Épp ezért én jövök!\n";
 inline constexpr std::string_view huszonegy =
     "Az nevet a legjobban, aki utoljára nevet!\nMost én következem!\n";
-inline constexpr std::string_view nyert = "Gratulálok, ön nyert!\n";
-inline constexpr std::string_view dontetlen =
+inline constexpr std::string_view nyert_szoveg = "Gratulálok, ön nyert!\n";
+inline constexpr std::string_view dontetlen_szoveg =
     "Hopsz, döntetlen! Önnek kivételesen nagy szerencséje van...\n";
 inline constexpr std::string_view kikapott =
     "Hát ez ma önnek nem jött be... Na de nembaj, majd legközelebb!\n";
@@ -110,20 +110,31 @@ inline constexpr std::string_view mindketten =
     "Hát így jártunk, egyikünk se nyert.\n";
 inline constexpr std::string_view hajra =
     "Akkor hajrá! Úgyis én fogok nyerni!\n";
-// The tally: its first words, its end, and the whole of the one that
-// follows rounds that neither side won.
-inline const std::string eredmenyek_eleje =
+// The tally: its first words, its end, and the one that follows rounds
+// that neither side won, whose beginning is all that differs.
+inline constexpr std::string_view eredmenyek_eleje =
     "Nos akkor az eredmények...\nA lejátszott ";
+inline constexpr std::string_view jatekbol_on = " játékból ön ";
 inline constexpr std::string_view kilepes_gomb =
     "Nyomjon meg egy gombot a kilépéshez!";
 inline constexpr std::string_view talalkozunk =
     "remélem máskor is találkozunk!\n";
 inline const std::string eredmenyek_vege =
     "\nGratulálok, " + std::string(talalkozunk) + std::string(kilepes_gomb);
-inline const std::string egyiksem_nyert =
+inline constexpr std::string_view egyiksem_eleje =
     "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
-    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, " +
-    std::string(talalkozunk) + std::string(kilepes_gomb);
+    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, ";
+inline const std::string egyiksem_nyert = std::string(egyiksem_eleje) +
+                                          std::string(talalkozunk) +
+                                          std::string(kilepes_gomb);
+// The tally's lines of the counts, each from its count.
+std::string nyert_sor(int n);
+std::string vesztett_sor(int n);
+std::string dontetlen_sor(int n);
+std::string fuccs_sor(int n);  // empty for none
+// The whole tally of a run of `jatszott` rounds with these counts.
+std::string osszesito(int jatszott, int nyert_db, int vesztett_db,
+                      int dontetlen_db, int fuccs_db);
 // The parts of a card's lines and of the totals line, as the lines begin.
 inline constexpr std::string_view elso_lap = "Az első húzott kártyája a ";
 inline constexpr std::string_view kapott_lap = "A kapott kártya a ";

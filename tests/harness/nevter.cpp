@@ -60,9 +60,9 @@ std::istringstream stat_mezok(pid_t pid) {
 
 pid_t szuloje(pid_t pid) {
   std::istringstream m = stat_mezok(pid);
-  std::string betu;  // the state
+  std::string allapot_betu;  // the state
   pid_t szulo = -1;
-  m >> betu >> szulo;
+  m >> allapot_betu >> szulo;
   return szulo;
 }
 

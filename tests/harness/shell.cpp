@@ -48,8 +48,8 @@ void teljes_ir(int fd, const void* p, std::size_t n) {
   // shares it, and so can see whether the game left it alone.
   if (b.nem_blokkolo) fcntl(0, F_SETFL, fcntl(0, F_GETFL) | O_NONBLOCK);
   orokolt_zar();
-  const rlimit nincs = {0, 0};
-  setrlimit(RLIMIT_CORE, &nincs);  // SIGQUIT leaves no core file
+  const rlimit mag_nelkul = {0, 0};
+  setrlimit(RLIMIT_CORE, &mag_nelkul);  // SIGQUIT leaves no core file
   execve(argv[0], argv, envp);
   _exit(127);
 }

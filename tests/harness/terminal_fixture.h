@@ -79,7 +79,7 @@ inline bool modokra_var(
 }
 
 // The user's modes with key mode on.
-inline termios kulcsmod(const termios& m) {
+inline termios kulcsmodra(const termios& m) {
   termios k = m;
   k.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   k.c_cc[VMIN] = 1;

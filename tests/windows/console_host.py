@@ -19,11 +19,28 @@ WINE = os.environ.get("WINE", "wine")
 ENV = dict(os.environ, LC_ALL="C.UTF-8", WINEDEBUG="-all")
 CTRL_C_EXIT = 0xC000013A
 
-MENU = "Kérem válasszon:"
-QUESTION = "Szeretne újra húzni? (i/n)\n"
-AGAIN = "Szeretne még egyet játszani? (i/n)\n"
-DISQUALIFIED = "Büntetésül nyomjon le egy billentyűt!\n"
-TALLY_END = "kilépéshez!"
+
+
+def dialogue_texts():
+    """The dialogue's texts as the C++ tests spell them, once, in
+    harness/dialogue.h: each string_view constant's adjacent literals."""
+    path = os.path.join(os.path.dirname(__file__), "..", "harness", "dialogue.h")
+    with open(path, encoding="utf-8") as f:
+        source = f.read()
+    texts = {}
+    for name, literals in re.findall(
+            r"std::string_view (\w+) =\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+);", source):
+        parts = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", literals)
+        texts[name] = "".join(parts).replace("\\n", "\n")
+    return texts
+
+
+TEXTS = dialogue_texts()
+MENU = TEXTS["menuszoveg"].split("\n")[0]
+QUESTION = TEXTS["kerdes"]
+AGAIN = TEXTS["ujrakerdes"]
+DISQUALIFIED = TEXTS["kiesett"].split("\n")[-2] + "\n"
+TALLY_END = TEXTS["kilepes_gomb"].split()[-1]  # the line may be redrawn
 
 
 def shown(text):

@@ -23,7 +23,8 @@ import unittest
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 from console_host import (AGAIN, CTRL_C_EXIT, DISQUALIFIED, ENV, MENU,
-                          QUESTION, TALLY_END, WINE, WORK, Console, shown)
+                          QUESTION, TALLY_END, TEXTS, WINE, WORK, Console,
+                          shown)
 import console_host
 
 GAME, DRIVER = map(os.path.abspath, sys.argv[1:3])
@@ -41,7 +42,7 @@ def driven(*extra, menu=True):
 # and the input mode must be as before in every case that the driver ran.
 def quit_from_the_menu(c):
     c.type("n")
-    c.wait_for("billentyűt!")
+    c.wait_for(TEXTS["bucsu"].split()[-1])
     c.type("x")
     return c.finish(), c.dialogue() == piped("nx") + "\n"
 
@@ -66,7 +67,7 @@ def ctrl_c_event_output_to_a_file(c):
     rc = c.finish()
     with open(os.path.join(WORK, "driver-output.txt"), "rb") as f:
         written = shown(f.read().decode("cp1250"))
-    return rc, "Kérem" not in c.dialogue() and written == piped("")
+    return rc, MENU not in c.dialogue() and written == piped("")
 
 
 # On a code page 437 console these would fold to n, s and k.
@@ -102,7 +103,7 @@ def arrows_in_a_round(c):
     c.type("x")
     text = c.dialogue()
     return c.finish(), (text.count(QUESTION) == 11 and
-                        "A kapott kártya" not in text)
+                        TEXTS["kapott_lap"] not in text)
 
 
 # "à" gives the prefix's own value, and is a letter all the same.
@@ -115,7 +116,7 @@ def a_grave_then_k(c):
     c.wait_for(DISQUALIFIED)
     c.type("x")
     text = c.dialogue()
-    return c.finish(), text.count(MENU) == 2 and "Az első húzott" in text
+    return c.finish(), text.count(MENU) == 2 and TEXTS["elso_lap"] in text
 
 
 # Whatever the deal: "i" at every draw question, then "n" for the tally;
@@ -132,8 +133,9 @@ def a_whole_run(c):
     c.type("x")
     rc = c.finish()
     text = c.dialogue()
-    ended = "Nos akkor" in text or DISQUALIFIED in text
-    undecided = "de mivel én sem" in text or DISQUALIFIED in text
+    # Short pieces of the tally's lines, which the console may wrap.
+    ended = TEXTS["eredmenyek_eleje"].split("\n")[0] in text or DISQUALIFIED in text
+    undecided = TEXTS["egyiksem_eleje"].split(",")[1] in text or DISQUALIFIED in text
     return rc, ended and rc == (1 if undecided else 0)
 
 
@@ -196,7 +198,7 @@ def case_test(start, case, rc_expected):
         shown_ = console.text()
         self.assertTrue(
             MENU not in shown_
-            or shown_.startswith("Üdvözlöm a huszonegyes játékban!"),
+            or shown_.startswith(TEXTS["udvozlet"].strip()),
             "the welcome line not in code page 1250")
         rc, ok = case(console)
         self.assertIsNotNone(rc, "no report")

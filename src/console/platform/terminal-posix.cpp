@@ -10,7 +10,7 @@
 // line editor has modes of its own. So the modes are neither read nor set
 // there; key mode is taken (again) once the game is in the foreground, at
 // the latest before the next key is read.
-#include "console/terminal-posix.h"
+#include "terminal-posix.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -20,7 +20,7 @@
 #include <cstring>
 #include <exception>
 
-#include "console/terminal.h"
+#include "terminal.h"
 
 namespace {
 

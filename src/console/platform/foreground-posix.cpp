@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "console/terminal-posix.h"
+#include "terminal-posix.h"
 
 bool terminal_foreground() {
   const int hiba = errno;

@@ -3,9 +3,9 @@
 // show as the letters they are. The C runtime's key read sets the input
 // mode to 0 while it waits, so the input mode is saved too. Both are put
 // back on every way out: exit (atexit), an uncaught exception (terminate
-// handler), Ctrl-C, Ctrl-Break and the close button (console control
-// handler).
-#include "console/terminal-win32.h"
+// handler), and Ctrl-C, Ctrl-Break and the close button (the console
+// control handler, signals-win32.cpp).
+#include "terminal-win32.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "console/terminal.h"
+#include "terminal.h"
 
 namespace {
 
@@ -23,17 +23,6 @@ volatile LONG kodlap = 0;      // the output code page before ours; 0: none
 volatile LONG vanmod = 0;      // `bemod` holds the input mode to give back
 DWORD bemod = 0;               // the console's input mode before the game
 bool billentyuzetrol = false;  // keys come from the console itself
-
-BOOL WINAPI vezerles(DWORD esemeny) {
-  terminal_restore();
-  // Ctrl-C and Ctrl-Break end the game here, with the status that Windows
-  // gives a process ended by Ctrl-C, whatever the host's default handler
-  // would do; the close button and the end of a session go on to it.
-  if (esemeny == CTRL_C_EVENT || esemeny == CTRL_BREAK_EVENT) {
-    ExitProcess(STATUS_CONTROL_C_EXIT);
-  }
-  return FALSE;
-}
 
 void befejez() {
   terminal_restore();
@@ -65,7 +54,7 @@ void terminal_start() {
   if (konzolra) {
     InterlockedExchange(&kodlap, static_cast<LONG>(GetConsoleOutputCP()));
   }
-  SetConsoleCtrlHandler(vezerles, TRUE);
+  terminal_signals();
   if (konzolra) SetConsoleOutputCP(1250);
 }
 

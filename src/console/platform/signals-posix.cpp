@@ -16,8 +16,8 @@
 #include <exception>
 #include <initializer_list>
 
-#include "console/terminal-posix.h"
-#include "console/terminal.h"
+#include "terminal-posix.h"
+#include "terminal.h"
 
 namespace {
 

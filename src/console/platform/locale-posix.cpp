@@ -1,31 +1,6 @@
 // Which encoding the user's terminal speaks, from the locale: UTF-8 or
 // else Windows-1250.
-#include <langinfo.h>
-
-#include <algorithm>
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
-#include <initializer_list>
-#include <string_view>
-
-#include "console/terminal.h"
-
-namespace {
-
-bool kisbetusenazonos(std::string_view s, std::string_view kisbetus) {
-  return s.size() == kisbetus.size() &&
-         std::equal(s.begin(), s.end(), kisbetus.begin(), [](char c, char k) {
-           return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == k;
-         });
-}
-
-bool utf8kod(std::string_view kod) {
-  return kisbetusenazonos(kod, "utf-8") || kisbetusenazonos(kod, "utf8");
-}
-
-}  // namespace
-
+//
 // The first of LC_ALL, LC_CTYPE and LANG that is set and not empty names
 // the locale. C, POSIX or none at all is what a system has when nobody chose
 // a character set: a bare container, `env -i`. Nearly every terminal then
@@ -34,6 +9,28 @@ bool utf8kod(std::string_view kod) {
 // locale file read; only a name without one (hu_HU) asks the C library,
 // which knows the codeset of an installed locale. One that is not installed
 // names no UTF-8.
+#include <langinfo.h>
+#include <strings.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "terminal.h"
+
+namespace {
+
+bool utf8kod(std::string_view kod) {
+  const std::string nev(kod);
+  return strcasecmp(nev.c_str(), "utf-8") == 0 ||
+         strcasecmp(nev.c_str(), "utf8") == 0;
+}
+
+}  // namespace
+
 bool terminal_utf8() {
   const char* nev = nullptr;
   for (const char* valtozo : {"LC_ALL", "LC_CTYPE", "LANG"}) {

@@ -9,18 +9,18 @@
 
 #include <climits>
 
-#include "console/terminal-win32.h"
-#include "console/terminal.h"
+#include "terminal-win32.h"
+#include "terminal.h"
 
 namespace {
 
-constexpr wint_t nincs = 0xFFFF;  // WEOF: the console read failed
+constexpr wint_t hibajel = 0xFFFF;  // WEOF: the console read failed
 
 // Whether the prefix value just read was a prefix, not a letter of the
 // same value ("à" is E0 too): a prefix's second code is held back by the
 // runtime, so its one-code push-back finds its place taken.
 bool elotagvolt() {
-  if (_ungetwch(0xE0) == nincs) return true;
+  if (_ungetwch(0xE0) == hibajel) return true;
   _getwch();  // take our own push-back again
   return false;
 }
@@ -28,7 +28,7 @@ bool elotagvolt() {
 terminal_code konzolrololvas(char& c) {
   static bool masodik = false;  // the code held back is a second code
   const wint_t w = _getwch();
-  if (w == nincs) return terminal_code::end;  // the console has gone away
+  if (w == hibajel) return terminal_code::end;  // the console has gone away
   if (masodik) {
     masodik = false;
     c = static_cast<char>(w & 0xFF);

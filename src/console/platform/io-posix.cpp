@@ -8,8 +8,8 @@
 
 #include <cerrno>
 
-#include "console/terminal-posix.h"
-#include "console/terminal.h"
+#include "terminal-posix.h"
+#include "terminal.h"
 
 namespace {
 

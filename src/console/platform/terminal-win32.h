@@ -1,0 +1,9 @@
+// Between the Windows console's modes, its control events and its key
+// reads.
+#pragma once
+
+// Whether the keys come from the console rather than redirected input.
+bool terminal_console_input();
+
+// Installs the handler of the console's control events (signals-win32.cpp).
+void terminal_signals();

@@ -1,0 +1,20 @@
+# Compiles a file that includes HEADER with the include path that LIBRARY's
+# own sources get (INCLUDES, joined by '|'), and checks the outcome against
+# EXPECT: "builds", or "fails" because the header is not found.
+string(REPLACE "|" ";" includes "${INCLUDES}")
+list(TRANSFORM includes PREPEND "-I")
+file(WRITE "${PROBE}" "#include \"${HEADER}\"\n")
+execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only ${includes} "${PROBE}"
+                RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_VARIABLE errors)
+if(EXPECT STREQUAL "builds" AND NOT status EQUAL 0)
+  message(FATAL_ERROR "${LIBRARY} cannot include ${HEADER}:\n${errors}")
+endif()
+if(EXPECT STREQUAL "fails")
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${LIBRARY} includes ${HEADER}, against the arrows")
+  endif()
+  # gcc: "No such file or directory"; clang: "file not found".
+  if(NOT errors MATCHES "${HEADER}[^\n]*(No such file|not found)")
+    message(FATAL_ERROR "${LIBRARY} and ${HEADER} failed otherwise:\n${errors}")
+  endif()
+endif()
