@@ -49,9 +49,9 @@ class Faults : public testing::TestWithParam<hiba_eset> {};
 
 TEST_P(Faults, EndPromptlyWithTheRightStatusAndNothingOnStandardError) {
   const hiba_eset& h = GetParam();
-  const folyamat e = futtat(h.i, milliseconds(3000));
+  const folyamat e = futtat(h.i, milliseconds(3000) * lassitas());
   EXPECT_FALSE(e.lejart);
-  EXPECT_LT(e.ido.count(), 1000);
+  EXPECT_LT(e.ido.count(), 1000 * lassitas());
   if (h.kilep >= 0) {
     EXPECT_EQ(kilepes(e), h.kilep) << e.status;
   } else {

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,17 @@ int kilepes(const folyamat& e) {
 }
 
 const char* jatekfajl() { return HUSZONEGY_BIN; }
+
+std::vector<std::string> jatek_parancs() {
+  std::vector<std::string> szavak;
+  const char* burok = std::getenv("HUSZONEGY_TEST_WRAPPER");
+  std::istringstream m(burok != nullptr ? burok : "");
+  for (std::string szo; m >> szo;) szavak.push_back(szo);
+  szavak.emplace_back(jatekfajl());
+  return szavak;
+}
+
+int lassitas() { return jatek_parancs().size() > 1 ? 10 : 1; }
 
 std::vector<std::string> kornyezet(std::vector<std::string> env) {
   const auto megadva = [&env](std::string_view bejegyzes) {
@@ -71,6 +84,4 @@ std::vector<char*> c_tomb(const std::vector<std::string>& szavak) {
   return envp;
 }
 
-void orokolt_zar() {
-  for (int fd = 3; fd < 64; ++fd) close(fd);
-}
+void orokolt_zar() { close_range(3, ~0U, 0); }

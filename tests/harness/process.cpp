@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/pidfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,8 +24,8 @@ void nem_blokkolova_tesz(int fd) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void gyerek(const inditas& i, char* const* envp, int be_fd,
-                         int ki_ir, int hiba_ir) {
+[[noreturn]] void gyerek(const inditas& i, char* const* argv, char* const* envp,
+                         int be_fd, int ki_ir, int hiba_ir) {
   switch (i.be) {
     case bemenet::fajl:
     case bemenet::keso_cso:
@@ -57,8 +58,7 @@ void nem_blokkolova_tesz(int fd) {
   dup2(hiba_ir, 2);
   orokolt_zar();
   signal(SIGPIPE, i.sigpipe_ignored ? SIG_IGN : SIG_DFL);
-  const char* const argv[] = {jatekfajl(), nullptr};
-  execve(jatekfajl(), const_cast<char* const*>(argv), envp);
+  execve(argv[0], argv, envp);
   _exit(127);
 }
 
@@ -123,18 +123,24 @@ void kimenetet_gyujt(int ki, int hiba, bool lassu, monoton::time_point hatarido,
   }
 }
 
-// Waits for the game's end; one still running at the deadline is killed.
+// Waits for the game's end, which its pidfd reports; one still running at
+// the deadline is killed.
 void megvar(pid_t pid, monoton::time_point hatarido, folyamat& e) {
+  const int pidfd = pidfd_open(pid, 0);
+  if (pidfd < 0) std::abort();
+  pollfd p = {pidfd, POLLIN, 0};
   for (;;) {
-    if (waitpid(pid, &e.status, WNOHANG) == pid) return;
-    if (monoton::now() > hatarido) {
+    const auto hatra =
+        std::chrono::duration_cast<milliseconds>(hatarido - monoton::now());
+    if (hatra.count() <= 0) {
       e.lejart = true;
       kill(pid, SIGKILL);
-      waitpid(pid, &e.status, 0);
-      return;
+      break;
     }
-    usleep(1000);
+    if (poll(&p, 1, static_cast<int>(hatra.count())) > 0) break;
   }
+  close(pidfd);
+  waitpid(pid, &e.status, 0);
 }
 
 }  // namespace
@@ -148,6 +154,8 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   if (lassu) nem_blokkolova_tesz(ki[1]);
   const std::vector<std::string> env = kornyezet(i.env);
   std::vector<char*> envp = c_tomb(env);
+  const std::vector<std::string> parancs = jatek_parancs();
+  std::vector<char*> argv = c_tomb(parancs);
   // Gone before the game starts, whichever side the system runs first.
   if (i.ki == kimenet::elhagyott) {
     close(ki[0]);
@@ -156,7 +164,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
 
   const auto kezdet = monoton::now();
   const pid_t pid = fork();
-  if (pid == 0) gyerek(i, envp.data(), be[0], ki[1], hiba[1]);
+  if (pid == 0) gyerek(i, argv.data(), envp.data(), be[0], ki[1], hiba[1]);
   std::thread iro;
   if (i.be == bemenet::keso_cso) {
     iro = std::thread(kesve_ir, be[1], i.billentyuk);

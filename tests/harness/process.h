@@ -38,6 +38,14 @@ int kilepes(const folyamat& e);
 // The path of the built game.
 const char* jatekfajl();
 
+// The command line that runs the game: the game alone, or after the
+// wrapper that HUSZONEGY_TEST_WRAPPER names (its words split at spaces),
+// as the suite's second pass under valgrind asks.
+std::vector<std::string> jatek_parancs();
+
+// How many times longer than plain a run may take: more under a wrapper.
+int lassitas();
+
 // The environment given, with PATH and whatever makes the suite run under
 // a fixed clock (faketime's LD_PRELOAD and FAKETIME variables) passed on,
 // unless the environment given sets them itself.

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <vector>
@@ -18,6 +19,17 @@
 #include "pty.h"
 
 namespace {
+
+// The write end of the pipe on which SIGCHLD wakes the shell's loop: a
+// change of the job's state is an event that poll sees with the test's.
+int gyerek_jelzo = -1;
+
+void gyerek_jelzes(int) {
+  const int hiba = errno;
+  const char c = 'c';
+  [[maybe_unused]] const ssize_t n = write(gyerek_jelzo, &c, 1);
+  errno = hiba;
+}
 
 void teljes_ir(int fd, const void* p, std::size_t n) {
   if (write(fd, p, n) != static_cast<ssize_t>(n)) _exit(126);
@@ -115,6 +127,14 @@ void vegrehajt(shell_allapot& a, szo s) {
   if (!vezeto) ioctl(slave, TIOCSCTTY, 0);
   signal(SIGTTOU, SIG_IGN);  // to hand the terminal to the game
   signal(SIGHUP, SIG_IGN);   // to outlive a hang-up and report it
+  int jelzo[2];
+  if (pipe2(jelzo, O_CLOEXEC | O_NONBLOCK) != 0) _exit(126);
+  gyerek_jelzo = jelzo[1];
+  struct sigaction gyerekjel {};
+  gyerekjel.sa_handler = gyerek_jelzes;
+  sigemptyset(&gyerekjel.sa_mask);
+  gyerekjel.sa_flags = SA_RESTART;
+  sigaction(SIGCHLD, &gyerekjel, nullptr);
   shell_allapot a;
   a.slave = slave;
   tcgetattr(slave, &a.felhasznalo);
@@ -128,23 +148,33 @@ void vegrehajt(shell_allapot& a, szo s) {
   if (b.mod == inditasmod::eloterben) tcsetpgrp(slave, jatek_pid);
   teljes_ir(hir, &jatek_pid, sizeof jatek_pid);
   for (;;) {
-    pollfd p = {par, POLLIN, 0};
-    if (par >= 0 && poll(&p, 1, 5) > 0) {
-      char c = 0;
+    // The job's changes are asked for after every wake-up: one SIGCHLD may
+    // stand for several, and one may have come before the first poll.
+    for (;;) {
+      int st = 0;
+      const pid_t r = waitpid(jatek_pid, &st, WNOHANG | WUNTRACED | WCONTINUED);
+      if (r == 0) break;
+      if (r != jatek_pid) _exit(1);
+      teljes_ir(hir, &st, sizeof st);
+      if (WIFEXITED(st) || WIFSIGNALED(st)) _exit(0);
+    }
+    pollfd p[2] = {{par, POLLIN, 0}, {jelzo[0], POLLIN, 0}};  // par < 0: unused
+    if (poll(p, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      _exit(1);
+    }
+    char c = 0;
+    if (p[0].revents != 0) {
       if (read(par, &c, 1) == 1) {
         vegrehajt(a, static_cast<szo>(c));
       } else {
         par = -1;
       }
-    } else if (par < 0) {
-      usleep(5000);
     }
-    int st = 0;
-    const pid_t r = waitpid(jatek_pid, &st, WNOHANG | WUNTRACED | WCONTINUED);
-    if (r == 0) continue;
-    if (r != jatek_pid) _exit(1);
-    teljes_ir(hir, &st, sizeof st);
-    if (WIFEXITED(st) || WIFSIGNALED(st)) _exit(0);
+    if (p[1].revents != 0) {
+      while (read(jelzo[0], &c, 1) == 1) {
+      }
+    }
   }
 }
 
