@@ -26,7 +26,7 @@ std::vector<std::string> jatek_parancs() {
   std::vector<std::string> szavak;
   const char* burok = std::getenv("HUSZONEGY_TEST_WRAPPER");
   std::istringstream m(burok != nullptr ? burok : "");
-  for (std::string szo; m >> szo;) szavak.push_back(szo);
+  for (std::string resz; m >> resz;) szavak.push_back(resz);
   szavak.emplace_back(jatekfajl());
   return szavak;
 }
