@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 id=org.example.huszonegy
-for size in $(cat icons/sizes); do
+read -ra sizes <icons/sizes
+for size in "${sizes[@]}"; do
   mkdir -p "icons/${size}x${size}"
   rsvg-convert -w "$size" -h "$size" "$id.svg" -o "icons/${size}x${size}/$id.png"
 done

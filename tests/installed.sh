@@ -74,13 +74,17 @@ grep -q 'twenty-one' <<<"$english"
 if LC_ALL=C grep -q '[^ -~]' <<<"$english"; then
   echo "the English page renders letters outside ASCII under LC_ALL=C"; exit 1
 fi
-grep -q 'billentyű' <<<"$magyar" && grep -q 'kilépés előtti' <<<"$magyar"
+for word in 'billentyű' 'kilépés előtti'; do
+  grep -q "$word" <<<"$magyar" ||
+    { echo "the Hungarian page renders without '$word'"; exit 1; }
+done
 if grep -q BSD <<<"$english$magyar"; then
   echo "a manual page names BSD"; exit 1
 fi
 
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ]
-for size in $(cat "$src/data/icons/sizes"); do
+read -ra sizes <"$src/data/icons/sizes"
+for size in "${sizes[@]}"; do
   png=$share/icons/hicolor/${size}x${size}/apps/$id.png
   file "$png" | grep -q "PNG image data, $size x $size," ||
     { echo "$png is not $size pixels"; exit 1; }

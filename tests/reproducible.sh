@@ -39,9 +39,15 @@ build "$work/second/clone" Pacific/Kiritimati 002
 
 fail=0
 files=()
-[[ $what == *deb* ]] && files+=(huszonegy_*.dsc huszonegy_*.tar.xz huszonegy_*.deb huszonegy-dbgsym_*.deb)
-[[ $what == *win* ]] && files+=(huszonegy/build/mingw/huszonegy.exe huszonegy/build/mingw/huszonegy-*-win64.zip huszonegy/build/mingw/huszonegy-*-win64.msi huszonegy/build/mingw/SHA256SUMS)
+if [[ $what == *deb* ]]; then
+  files+=(huszonegy_*.dsc huszonegy_*.tar.xz huszonegy_*.deb huszonegy-dbgsym_*.deb)
+fi
+if [[ $what == *win* ]]; then
+  files+=(huszonegy/build/mingw/huszonegy.exe huszonegy/build/mingw/huszonegy-*-win64.zip
+    huszonegy/build/mingw/huszonegy-*-win64.msi huszonegy/build/mingw/SHA256SUMS)
+fi
 for pattern in "${files[@]}"; do
+  # shellcheck disable=SC2086 # the pattern is a glob, to be expanded
   a=$(cd "$work/first" && ls $pattern)
   if cmp -s "$work/first/$a" "$work/second/clone/$a"; then
     echo "same:    $a $(sha256sum <"$work/first/$a" | cut -c1-16)"

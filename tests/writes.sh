@@ -11,4 +11,7 @@ trap 'rm -f "$log"' EXIT
 reads=$(grep -c '^read(0,' "$log" || true)
 writes=$(grep -cE '^(write|writev)\(1,' "$log" || true)
 echo "key reads: $reads, writes: $writes"
-[ "$reads" -eq 602 ] && [ "$writes" -ge 1 ] && [ "$writes" -le $((reads + 1)) ]
+if [ "$reads" -ne 602 ] || [ "$writes" -lt 1 ] || [ "$writes" -gt $((reads + 1)) ]; then
+  echo "expected 602 key reads and between 1 and $((reads + 1)) writes"
+  exit 1
+fi
