@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,7 +126,8 @@ void kimenetet_gyujt(int ki, int hiba, bool lassu, monoton::time_point hatarido,
 // Waits for the game's end, which its pidfd reports; one still running at
 // the deadline is killed.
 void megvar(pid_t pid, monoton::time_point hatarido, folyamat& e) {
-  const int pidfd = pidfd_open(pid, 0);
+  // By its system call: glibc's wrapper is not declared alike everywhere.
+  const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (pidfd < 0) std::abort();
   pollfd p = {pidfd, POLLIN, 0};
   for (;;) {
