@@ -3,7 +3,8 @@
 # AppStream metainfo (its release that of debian/changelog), both manual
 # pages, and the icons at the sizes their folders name. Every finding, and
 # every warning on standard error, fails.
-# Usage: tests/installed.sh BUILD-DIR SOURCE-DIR
+# Usage: tests/installed.sh BUILD-DIR SOURCE-DIR VERSION (the one CMake
+# read from debian/changelog)
 set -euo pipefail
 # The checks are of files, not of time: a faked clock (faketime, as under
 # reprotest) has no business here, and its library breaks man's pipeline
@@ -11,6 +12,7 @@ set -euo pipefail
 unset LD_PRELOAD FAKETIME
 build=$1
 src=$2
+version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -49,7 +51,6 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$share/metainfo/$id.metainfo.xml"
 
 # The newest release is the changelog's newest entry.
-version=$(sed -n '1s/^[^(]*(\([^)]*\)).*/\1/p' "$src/debian/changelog")
 date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$src/debian/changelog" | head -1)" +%F)
 grep -q "<release version=\"$version\" date=\"$date\">" "$share/metainfo/$id.metainfo.xml" ||
   { echo "metainfo: no release $version of $date"; exit 1; }

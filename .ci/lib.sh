@@ -1,0 +1,45 @@
+# The shell that CI's scripts share: sourced from the top of the tree,
+# never run.
+# shellcheck shell=bash
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# The version: the newest entry of debian/changelog, whole.
+changelog_version() { dpkg-parsechangelog -l debian/changelog -SVersion; }
+
+# faketime's library for this machine's architecture.
+faketime_library() {
+  local lib
+  lib=/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/faketime/libfaketime.so.1
+  [ -f "$lib" ] || fail "faketime's library is not at $lib"
+  echo "$lib"
+}
+
+# The user that builds as a build daemon does (sbuild in unshare mode,
+# makepkg, which will not run as root), with a range of ids of its own to
+# map; made the first time. Prints its name.
+build_user() {
+  local user=huszonegy-build
+  id "$user" >/dev/null 2>&1 || useradd --create-home "$user"
+  touch /etc/subuid /etc/subgid
+  grep -q "^$user:" /etc/subuid || usermod --add-subuids 300000-365535 "$user"
+  grep -q "^$user:" /etc/subgid || usermod --add-subgids 300000-365535 "$user"
+  echo "$user"
+}
+
+# Plays the golden piped run, rules then quit, with the command given (a
+# game, or wine and a game), by the harness's own script: the output byte
+# for byte, the status and an empty standard error.
+plays_golden() {
+  local out
+  out=$(mktemp)
+  local IFS=';'
+  cmake "-DGAME=$*" -DKEYS=tests/golden/rules-quit.keys \
+    -DEXPECTED=tests/golden/rules-quit.out -DSTATUS=1 "-DOUT=$out" \
+    -P tests/harness/piped_run.cmake
+  rm -f "$out"
+  echo "$* plays the piped run"
+}
