@@ -4,11 +4,12 @@
 # no SOURCE_DATE_EPOCH set, must give byte-identical packages: the Debian
 # source and binary packages, and with MinGW-w64 the .exe, the .zip and
 # the .msi (the MSI's summary dates are the release's only where faketime
-# is installed; without it they are the build's, and it differs).
-# Usage: tests/reproducible.sh [deb] [win]
+# is installed; without it they are the build's, and it differs), and with
+# Emscripten the browser page's site and its ZIP.
+# Usage: tests/reproducible.sh [deb] [win] [web]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-what=${*:-deb win}
+what=${*:-deb win web}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH
@@ -30,6 +31,11 @@ build() {  # directory, time zone, umask
       cmake --build --preset mingw >/dev/null
       cpack --preset mingw >/dev/null
     fi
+    if [[ $what == *web* ]]; then
+      (cd web && npm ci --no-audit --no-fund >/dev/null)
+      cmake --preset web -DBUILD_TESTING=OFF >/dev/null
+      cmake --build --preset web >/dev/null
+    fi
   )
 }
 
@@ -45,6 +51,9 @@ fi
 if [[ $what == *win* ]]; then
   files+=(huszonegy/build/mingw/huszonegy.exe huszonegy/build/mingw/huszonegy-*-win64.zip
     huszonegy/build/mingw/huszonegy-*-win64.msi huszonegy/build/mingw/SHA256SUMS)
+fi
+if [[ $what == *web* ]]; then
+  files+=(huszonegy/build/web/huszonegy-*-web.zip)
 fi
 for pattern in "${files[@]}"; do
   # shellcheck disable=SC2086 # the pattern is a glob, to be expanded

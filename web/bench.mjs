@@ -1,0 +1,100 @@
+// The page's figures, printed, not checked: the time from navigation to
+// the first text, against a bare page that only loads xterm.js and writes
+// the same menu (the target: at most 1.2 times its median); the time from
+// a key press to the game's answer; the site's size, gzipped (the target:
+// under 200 KiB in all, the game's own wasm and JS under 48 KiB).
+// Usage: node web/bench.mjs SITE-DIR [RUNS]
+import { copyFileSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { readFileSync } from "node:fs";
+
+import { bongeszo, kiszolgal, oldal } from "./tests/harness.mjs";
+
+const site = process.argv[2];
+const runs = Number(process.argv[3] ?? 15);
+const menu = "Üdvözlöm a huszonegyes játékban!\nKérem válasszon:\nk: játék kezdése\n" +
+  "s: A játék szabályainak elolvasása\nn: kilépés\n";
+
+// The bare page: xterm.js and the menu, nothing else.
+const bare = mkdtempSync(join(tmpdir(), "huszonegy-bare-"));
+for (const f of ["xterm.js", "xterm.css"]) copyFileSync(join(site, f), join(bare, f));
+writeFileSync(join(bare, "index.html"), `<!doctype html><html lang="hu"><head><meta charset="utf-8">
+<link rel="stylesheet" href="xterm.css"><title>bare</title></head><body><div id="t"></div>
+<script src="xterm.js"></script><script>const t = new Terminal({ convertEol: true });
+t.open(document.getElementById("t")); t.write(${JSON.stringify(menu)});</script></body></html>`);
+
+// When the first text shows: the rows of the terminal hold the menu.
+function elsoSzoveg() {
+  new MutationObserver((_, o) => {
+    const sorok = document.querySelector(".xterm-rows");
+    if (sorok && sorok.textContent.includes("kilépés")) {
+      window.__elso = performance.now();
+      o.disconnect();
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+// A visit: a first one in a context of its own, with no cache and no
+// service worker, or a later one in the browser's default context.
+async function ido(b, url, elso) {
+  const k = elso ? await b.createBrowserContext() : b;
+  const p = await oldal(k, undefined);
+  await p.evaluateOnNewDocument(elsoSzoveg);
+  await p.goto(url);
+  await p.waitForFunction(() => window.__elso !== undefined);
+  const ms = await p.evaluate(() => window.__elso);
+  await (elso ? k.close() : p.close());
+  return ms;
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const jatek = await kiszolgal(site);
+const csupasz = await kiszolgal(bare);
+for (const nev of ["chromium", "firefox"]) {
+  const b = await bongeszo(nev);
+  const sorok = [];
+  for (const elso of [true, false]) {
+    const g = [];
+    const c = [];
+    for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits both
+      g.push(await ido(b, jatek.url, elso));
+      c.push(await ido(b, csupasz.url, elso));
+    }
+    sorok.push(`${elso ? "first visit" : "later visit"}: ${median(g).toFixed(0)} ms against ` +
+               `${median(c).toFixed(0)} ms, ratio ${(median(g) / median(c)).toFixed(2)}`);
+  }
+  const p = await oldal(b, undefined);
+  await p.goto(jatek.url);
+  // Where the cursor stands, in lines from the top: the answer moves it.
+  const hol = () => { const a = window.huszonegy.terminal.buffer.active; return a.baseY + a.cursorY; };
+  await p.waitForFunction(`(${hol})() >= 5`);
+  const valasz = [];
+  for (let i = 0; i < runs; ++i) {
+    const elotte = await p.evaluate(hol);
+    const t0 = performance.now();
+    await p.keyboard.press("s");
+    await p.waitForFunction(`(${hol})() > ${elotte}`);
+    valasz.push(performance.now() - t0);
+  }
+  await b.close();
+  console.log(`${nev}, navigation to the first text against the bare page (target: ratio at ` +
+              `most 1.2): ${sorok.join("; ")}; a key to the answer: ` +
+              `${median(valasz).toFixed(0)} ms, the driver's round trip included`);
+}
+await jatek.close();
+await csupasz.close();
+rmSync(bare, { recursive: true });
+
+let osszes = 0;
+let sajat = 0;
+const fajlok = (d) => readdirSync(d).flatMap((f) => (statSync(join(d, f)).isDirectory()
+  ? fajlok(join(d, f)).map((g) => join(f, g)) : [f]));
+for (const f of fajlok(site)) {
+  const n = gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
+  osszes += n;
+  if (f.startsWith("huszonegy.")) sajat += n;
+}
+console.log(`site gzipped: ${(osszes / 1024).toFixed(1)} KiB (target under 200); ` +
+            `the game's wasm and JS: ${(sajat / 1024).toFixed(1)} KiB (target under 48)`);

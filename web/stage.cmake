@@ -1,0 +1,46 @@
+# Stages the static site in SITE and zips it as ZIP: the page, the game's
+# JS and wasm (from GAME_DIR), xterm.js (from node_modules), the icons, and
+# the offline cache's worker, whose cache name follows the version and the
+# files' contents. The ZIP's entries are sorted and carry the release's
+# time, so that a second build gives the same bytes.
+# -DSOURCE=<tree> -DGAME_DIR=<dir> -DSITE=<dir> -DZIP=<file> -DVERSION=<v>
+# -DEPOCH=<seconds>
+set(web ${SOURCE}/web)
+set(xterm ${web}/node_modules/@xterm)
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/icons)
+file(COPY ${web}/index.html ${web}/page.js ${web}/style.css
+          ${web}/manifest.webmanifest ${GAME_DIR}/huszonegy.js
+          ${GAME_DIR}/huszonegy.wasm ${xterm}/xterm/lib/xterm.js
+          ${xterm}/xterm/css/xterm.css ${xterm}/addon-fit/lib/addon-fit.js
+     DESTINATION ${SITE})
+file(COPY_FILE ${SOURCE}/data/org.example.huszonegy.svg ${SITE}/icons/huszonegy.svg)
+foreach(size 128 256)
+  file(COPY_FILE ${SOURCE}/data/icons/${size}x${size}/org.example.huszonegy.png
+       ${SITE}/icons/huszonegy-${size}.png)
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(SORT files)
+set(hashes "")
+set(site_files "\"./\"")
+foreach(f IN LISTS files)
+  file(SHA256 ${SITE}/${f} h)
+  string(APPEND hashes "${h} ${f}\n")
+  string(APPEND site_files ", \"${f}\"")
+endforeach()
+string(SHA256 site_hash "${hashes}")
+string(SUBSTRING ${site_hash} 0 12 site_hash)
+set(huszonegy_version ${VERSION})
+configure_file(${web}/sw.js.in ${SITE}/sw.js @ONLY)
+list(APPEND files sw.js)
+list(SORT files)
+foreach(f IN LISTS files)
+  execute_process(COMMAND touch -d @${EPOCH} ${SITE}/${f} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+execute_process(COMMAND touch -d @${EPOCH} ${SITE}/icons COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE ${ZIP})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
+                        ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip
+                        -- ${files}
+                WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)

@@ -1,0 +1,154 @@
+// The page in Chromium and Firefox: games typed with real key events show
+// the console game's text for the same keys at the same frozen second; the
+// end and a new game; the buttons of a phone; the page offline; the
+// accessibility check; no error reported and no request off the site.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before, describe, test } from "node:test";
+
+import { bongeszo, gepel, kiszolgal, konzol_szovege, latott, megnyit, oldal,
+         ora_keres, var_szovegre, var_vegere } from "./harness.mjs";
+
+const ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
+const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+// The keys as the console reads them from a terminal.
+const KODOK = { ArrowUp: "\x1b[A", ArrowLeft: "\x1b[D", F5: "\x1b[15~", Delete: "\x1b[3~" };
+const bajtjai = (billentyuk) => billentyuk.map((b) => KODOK[b] ?? b).join("");
+
+// A game: the keys typed on the page, and which second's deal it needs
+// (`kell`: a test of the console's text for these keys), if any.
+const JATEKOK = [
+  { nev: "the rules twice, then quit", billentyuk: ["s", "S", "n", "x"] },
+  { nev: "rounds, play again and the tally",
+    billentyuk: ["k", "i", "i", "n", "i", "i", "i", "n", "n", "x"],
+    kell: (t) => t.includes("Nos akkor az eredmények") && t.includes("Akkor hajrá!") },
+  { nev: "a bust", billentyuk: ["k", "i", "i", "i", "i", "n", "x"],
+    kell: (t) => /összértéke:(2[2-9]|[3-9][0-9])/.test(t) },
+  { nev: "a stop against the rules", billentyuk: ["k", "n", "x"] },
+  { nev: "keys of several codes", billentyuk: ["ArrowUp", "F5", "Delete", "k", "ArrowLeft", "n", "x"] },
+  { nev: "Hungarian letters", billentyuk: ["é", "ű", "Ő", "s", "n", "á"] },
+];
+
+for (const nev of ["chromium", "firefox"]) {
+  describe(nev, () => {
+    let srv;
+    let b;
+    before(async () => {
+      srv = await kiszolgal();
+      b = await bongeszo(nev);
+    });
+    after(async () => {
+      await b?.close();
+      await srv?.close();
+    });
+
+    // Every page reports no error and asks nothing of another site.
+    async function rendben(p) {
+      assert.deepEqual(p.hibak, []);
+      assert.deepEqual(p.keresek.filter((u) => !u.startsWith(srv.url)), []);
+      await p.close();
+    }
+
+    for (const j of JATEKOK) {
+      test(`${j.nev}: the console's text`, async () => {
+        const bajtok = bajtjai(j.billentyuk);
+        const mp = j.kell ? ora_keres(bajtok, j.kell) : ujev;
+        const p = await oldal(b, mp);
+        await megnyit(p, srv.url);
+        await gepel(p, j.billentyuk);
+        await var_vegere(p);
+        assert.equal(await latott(p), konzol_szovege(bajtok, mp));
+        await rendben(p);
+      });
+    }
+
+    // Ctrl-D is the end of input and Ctrl-C ends the game: the page shows
+    // what the console shows when its keys end there.
+    for (const [vegso, elotte] of [["Control+d", ["k"]], ["Control+c", ["s"]]]) {
+      test(`${vegso} ends the game`, async () => {
+        const p = await oldal(b, ujev);
+        await megnyit(p, srv.url);
+        await gepel(p, [...elotte, vegso]);
+        await var_vegere(p);
+        assert.equal(await latott(p), konzol_szovege(elotte.join(""), ujev));
+        await rendben(p);
+      });
+    }
+
+    test("the end takes no key, and a new game starts afresh", async () => {
+      const p = await oldal(b, ujev);
+      await megnyit(p, srv.url);
+      await gepel(p, ["n", "x"]);
+      await var_vegere(p);
+      const vege = await latott(p);
+      assert.match(await p.$eval("#vege", (e) => e.innerText), /A játék véget ért\./);
+      await gepel(p, ["k"]);
+      assert.equal(await latott(p), vege);
+      await p.click("#uj");
+      await var_szovegre(p, "n: kilépés");
+      assert.equal(await latott(p), konzol_szovege("", ujev));
+      assert.equal(await p.$eval("#vege", (e) => e.hidden), true);
+      await gepel(p, ["n", "x"]);
+      await var_vegere(p);
+      assert.equal(await latott(p), vege);
+      await rendben(p);
+    });
+
+    test("on a phone's screen the buttons play as the keys, beside the text", async () => {
+      const p = await oldal(b, ujev, { width: 390, height: 844, isMobile: nev === "chromium",
+                                       hasTouch: nev === "chromium" });
+      await megnyit(p, srv.url);
+      for (const k of ["s", "n", " "]) {
+        const gomb = await p.$(`#gombok button[data-key="${k}"]`);
+        if (nev === "chromium") await gomb.tap();
+        else await gomb.click();
+      }
+      await var_vegere(p);
+      assert.equal(await latott(p), konzol_szovege("sn ", ujev));
+      const meretek = await p.evaluate(() => {
+        const t = document.getElementById("terminal").getBoundingClientRect();
+        const g = document.getElementById("gombok").getBoundingClientRect();
+        return { szeles: document.documentElement.scrollWidth, ablak: innerWidth,
+                 fedi: g.top < t.bottom && t.top < g.bottom };
+      });
+      assert.ok(meretek.szeles <= meretek.ablak, JSON.stringify(meretek));
+      assert.equal(meretek.fedi, false);
+      await rendben(p);
+    });
+
+    test("after a first visit the page starts with its server gone", async () => {
+      const sajat = await kiszolgal();
+      const p = await oldal(b, ujev);
+      await megnyit(p, sajat.url);
+      await p.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r));
+        }
+      });
+      await sajat.close();
+      await p.reload();
+      await var_szovegre(p, "n: kilépés");
+      await gepel(p, ["n", "x"]);
+      await var_vegere(p);
+      assert.equal(await latott(p), konzol_szovege("nx", ujev));
+      assert.deepEqual(p.hibak, []);
+      await p.close();
+    });
+
+    test("axe-core finds no serious or critical violation", async () => {
+      const p = await oldal(b, ujev);
+      await megnyit(p, srv.url);
+      await p.evaluate(axe);
+      const sertesek = await p.evaluate(async () => {
+        const r = await window.axe.run(document, { resultTypes: ["violations"] });
+        return r.violations.filter((v) => v.impact === "serious" || v.impact === "critical")
+          .map((v) => `${v.id}: ${v.help}`);
+      });
+      assert.deepEqual(sertesek, []);
+      await rendben(p);
+    });
+  });
+}
