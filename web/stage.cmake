@@ -2,9 +2,9 @@
 # JS and wasm (from GAME_DIR), xterm.js (from node_modules), the icons, and
 # the offline cache's worker, whose cache name follows the version and the
 # files' contents. The ZIP's entries are sorted and carry the release's
-# time, so that a second build gives the same bytes.
+# time and modes, so that a second build gives the same bytes.
 # -DSOURCE=<tree> -DGAME_DIR=<dir> -DSITE=<dir> -DZIP=<file> -DVERSION=<v>
-# -DEPOCH=<seconds>
+# -DEPOCH=<seconds> -DZIP_PROGRAM=<zip>
 set(web ${SOURCE}/web)
 set(xterm ${web}/node_modules/@xterm)
 file(REMOVE_RECURSE ${SITE})
@@ -35,12 +35,15 @@ set(huszonegy_version ${VERSION})
 configure_file(${web}/sw.js.in ${SITE}/sw.js @ONLY)
 list(APPEND files sw.js)
 list(SORT files)
+# The same modes whatever the umask, and the release's time.
 foreach(f IN LISTS files)
+  file(CHMOD ${SITE}/${f} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   execute_process(COMMAND touch -d @${EPOCH} ${SITE}/${f} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 execute_process(COMMAND touch -d @${EPOCH} ${SITE}/icons COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${ZIP})
+# Info-ZIP without the extra fields (-X), whose access and change times no
+# touch can fix, and with no directory entries (-D); its times in UTC.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-                        ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip
-                        -- ${files}
+                        ${ZIP_PROGRAM} -X -D -q -9 ${ZIP} ${files}
                 WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
