@@ -138,6 +138,27 @@ for (const nev of ["chromium", "firefox"]) {
       await p.close();
     });
 
+    test("the text is text of the page, which find and screen readers reach", async () => {
+      const p = await oldal(b, ujev);
+      await megnyit(p, srv.url);
+      const dom = await p.evaluate(() => ({
+        szoveg: document.querySelector("#terminal .xterm-rows").textContent,
+        vasznak: document.querySelectorAll("#terminal canvas").length,
+      }));
+      assert.match(dom.szoveg, /Kérem válasszon:/);
+      assert.equal(dom.vasznak, 0);
+      await rendben(p);
+    });
+
+    test("without WebAssembly the page says so", async () => {
+      const p = await oldal(b, ujev);
+      await p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+      await p.goto(srv.url);
+      const hiba = await p.$eval("#hiba", (e) => (e.hidden ? "" : e.innerText));
+      assert.match(hiba, /WebAssembly/);
+      await rendben(p);
+    });
+
     test("axe-core finds no serious or critical violation", async () => {
       const p = await oldal(b, ujev);
       await megnyit(p, srv.url);
