@@ -10,12 +10,11 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { readFileSync } from "node:fs";
 
-import { bongeszo, kiszolgal, oldal } from "./tests/harness.mjs";
+import { MENU_VEGE, SZOVEGEK, bongeszo, kiszolgal, oldal } from "./tests/harness.mjs";
 
 const site = process.argv[2];
 const runs = Number(process.argv[3] ?? 15);
-const menu = "Üdvözlöm a huszonegyes játékban!\nKérem válasszon:\nk: játék kezdése\n" +
-  "s: A játék szabályainak elolvasása\nn: kilépés\n";
+const menu = SZOVEGEK.udvozlet + SZOVEGEK.menuszoveg;
 
 // The bare page: xterm.js and the menu, nothing else.
 const bare = mkdtempSync(join(tmpdir(), "huszonegy-bare-"));
@@ -26,10 +25,10 @@ writeFileSync(join(bare, "index.html"), `<!doctype html><html lang="hu"><head><m
 t.open(document.getElementById("t")); t.write(${JSON.stringify(menu)});</script></body></html>`);
 
 // When the first text shows: the rows of the terminal hold the menu.
-function elsoSzoveg() {
+function elsoSzoveg(vege) {
   new MutationObserver((_, o) => {
     const sorok = document.querySelector(".xterm-rows");
-    if (sorok && sorok.textContent.includes("kilépés")) {
+    if (sorok && sorok.textContent.includes(vege)) {
       window.__elso = performance.now();
       o.disconnect();
     }
@@ -41,7 +40,7 @@ function elsoSzoveg() {
 async function ido(b, url, elso) {
   const k = elso ? await b.createBrowserContext() : b;
   const p = await oldal(k, undefined);
-  await p.evaluateOnNewDocument(elsoSzoveg);
+  await p.evaluateOnNewDocument(elsoSzoveg, MENU_VEGE);
   await p.goto(url);
   await p.waitForFunction(() => window.__elso !== undefined);
   const ms = await p.evaluate(() => window.__elso);

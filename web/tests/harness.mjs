@@ -3,10 +3,26 @@
 // on the same keys at the same frozen second, and the text that each
 // shows.
 import { execFileSync } from "node:child_process";
-import { createReadStream, existsSync, statSync } from "node:fs";
+import { createReadStream, existsSync, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
+
+// The dialogue's texts as the C++ tests spell them, once, in
+// tests/harness/dialogue.h: each string_view constant's adjacent literals.
+function szovegek() {
+  const forras = readFileSync(new URL("../../tests/harness/dialogue.h", import.meta.url), "utf8");
+  const t = {};
+  for (const [, nev, literalok] of forras.matchAll(
+    /std::string_view (\w+) =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);/g)) {
+    t[nev] = [...literalok.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]).join("")
+      .replaceAll("\\n", "\n");
+  }
+  return t;
+}
+export const SZOVEGEK = szovegek();
+// The menu's last line: the game waits for a key there.
+export const MENU_VEGE = SZOVEGEK.menuszoveg.trimEnd().split("\n").at(-1);
 
 export const SITE = process.env.HUSZONEGY_SITE;
 export const CONSOLE_GAME = process.env.HUSZONEGY_CONSOLE_GAME;
@@ -78,7 +94,7 @@ export async function oldal(b, mp, meret = { width: 1600, height: 900 }) {
 // Opens the site and waits for the game's first question.
 export async function megnyit(p, url) {
   await p.goto(url);
-  await var_szovegre(p, "n: kilépés");
+  await var_szovegre(p, MENU_VEGE);
 }
 
 // What the page's terminal shows, a line a row, wrapped rows joined, the

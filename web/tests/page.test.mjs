@@ -7,8 +7,8 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 
-import { bongeszo, gepel, kiszolgal, konzol_szovege, latott, megnyit, oldal,
-         ora_keres, var_szovegre, var_vegere } from "./harness.mjs";
+import { MENU_VEGE, SZOVEGEK, bongeszo, gepel, kiszolgal, konzol_szovege, latott,
+         megnyit, oldal, ora_keres, var_szovegre, var_vegere } from "./harness.mjs";
 
 const ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -23,9 +23,10 @@ const JATEKOK = [
   { nev: "the rules twice, then quit", billentyuk: ["s", "S", "n", "x"] },
   { nev: "rounds, play again and the tally",
     billentyuk: ["k", "i", "i", "n", "i", "i", "i", "n", "n", "x"],
-    kell: (t) => t.includes("Nos akkor az eredmények") && t.includes("Akkor hajrá!") },
+    kell: (t) => t.includes(SZOVEGEK.eredmenyek_eleje.split("\n")[0]) &&
+                 t.includes(SZOVEGEK.hajra.trimEnd()) },
   { nev: "a bust", billentyuk: ["k", "i", "i", "i", "i", "n", "x"],
-    kell: (t) => /összértéke:(2[2-9]|[3-9][0-9])/.test(t) },
+    kell: (t) => new RegExp(`${SZOVEGEK.jatekos_ossz}(2[2-9]|[3-9][0-9])`).test(t) },
   { nev: "a stop against the rules", billentyuk: ["k", "n", "x"] },
   { nev: "keys of several codes", billentyuk: ["ArrowUp", "F5", "Delete", "k", "ArrowLeft", "n", "x"] },
   { nev: "Hungarian letters", billentyuk: ["é", "ű", "Ő", "s", "n", "á"] },
@@ -87,7 +88,7 @@ for (const nev of ["chromium", "firefox"]) {
       await gepel(p, ["k"]);
       assert.equal(await latott(p), vege);
       await p.click("#uj");
-      await var_szovegre(p, "n: kilépés");
+      await var_szovegre(p, MENU_VEGE);
       assert.equal(await latott(p), konzol_szovege("", ujev));
       assert.equal(await p.$eval("#vege", (e) => e.hidden), true);
       await gepel(p, ["n", "x"]);
@@ -130,7 +131,7 @@ for (const nev of ["chromium", "firefox"]) {
       });
       await sajat.close();
       await p.reload();
-      await var_szovegre(p, "n: kilépés");
+      await var_szovegre(p, MENU_VEGE);
       await gepel(p, ["n", "x"]);
       await var_vegere(p);
       assert.equal(await latott(p), konzol_szovege("nx", ujev));
@@ -145,7 +146,7 @@ for (const nev of ["chromium", "firefox"]) {
         szoveg: document.querySelector("#terminal .xterm-rows").textContent,
         vasznak: document.querySelectorAll("#terminal canvas").length,
       }));
-      assert.match(dom.szoveg, /Kérem válasszon:/);
+      assert.ok(dom.szoveg.includes(MENU_VEGE), dom.szoveg);
       assert.equal(dom.vasznak, 0);
       await rendben(p);
     });
