@@ -42,9 +42,11 @@
     }
   }
   term.onData(billentyu);
-  for (const gomb of document.querySelectorAll("#gombok button")) {
+  const gombok = document.querySelectorAll("#gombok button");
+  for (const gomb of gombok) {
     gomb.addEventListener("click", () => billentyu(gomb.dataset.key));
   }
+  const gombokra = (lehet) => { for (const g of gombok) g.disabled = !lehet; };
 
   // Gives a waiting key read its key: the game runs on inside this call
   // until its next key read, or to its end. It ends by exit(), which the
@@ -66,6 +68,7 @@
     if (!fut) return;
     fut = false;
     term.options.disableStdin = true;
+    gombokra(false);
     vege.hidden = false;
     document.documentElement.dataset.allapot = "vege";
     uj.focus();
@@ -78,6 +81,7 @@
     vege.hidden = true;
     term.reset();
     term.options.disableStdin = false;
+    gombokra(true);
     document.documentElement.dataset.allapot = "fut";
     term.focus();
     createHuszonegy({

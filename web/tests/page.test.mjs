@@ -87,6 +87,7 @@ for (const nev of ["chromium", "firefox"]) {
       assert.match(await p.$eval("#vege", (e) => e.innerText), /A játék véget ért\./);
       await gepel(p, ["k"]);
       assert.equal(await latott(p), vege);
+      assert.equal(await p.$eval('#gombok button[data-key="k"]', (g) => g.disabled), true);
       await p.click("#uj");
       await var_szovegre(p, MENU_VEGE);
       assert.equal(await latott(p), konzol_szovege("", ujev));
