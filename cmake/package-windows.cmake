@@ -49,13 +49,7 @@ if(WIXL AND MSIBUILD)
   set(CPACK_HUSZONEGY_ICON ${CMAKE_SOURCE_DIR}/data/org.example.huszonegy.ico)
   set(CPACK_HUSZONEGY_SUMMARY "Huszonegy ${huszonegy_version}"
       "huszonegy developers" "x64\;1038" "{${msi_package_code}}")
-  # faketime is the build machine's: its multiarch, not the target's.
-  execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH
-                  OUTPUT_VARIABLE build_multiarch OUTPUT_STRIP_TRAILING_WHITESPACE
-                  ERROR_QUIET)
-  find_file(FAKETIME_LIBRARY NAMES libfaketime.so.1
-               PATHS /usr/lib/${build_multiarch}/faketime /usr/lib/faketime
-               NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+  include(cmake/faketime.cmake)
   set(CPACK_HUSZONEGY_FAKETIME "${FAKETIME_LIBRARY}")
 else()
   message(STATUS "No wixl and msibuild (Debian: wixl, msitools): the MSI is not made")

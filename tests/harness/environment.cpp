@@ -1,6 +1,5 @@
 // What a started game is given: its environment, with the clock that
 // the suite runs under passed on, an argument list, and nothing inherited.
-#include <glob.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,12 +53,9 @@ std::vector<std::string> kornyezet(std::vector<std::string> env) {
 }
 
 std::vector<std::string> orara(std::time_t mp) {
-  glob_t talalt;
-  if (glob("/usr/lib/*/faketime/libfaketime.so.1", 0, nullptr, &talalt) != 0) {
-    return {};
-  }
-  const std::string konyvtar = talalt.gl_pathv[0];
-  globfree(&talalt);
+  // Where the build found it; "NOTFOUND" where it did not.
+  const std::string konyvtar = HUSZONEGY_FAKETIME;
+  if (konyvtar.empty() || konyvtar.ends_with("NOTFOUND")) return {};
   std::tm utc{};
   gmtime_r(&mp, &utc);
   char ido[32];
