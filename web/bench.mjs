@@ -4,11 +4,11 @@
 // a key press to the game's answer; the site's size, gzipped (the target:
 // under 200 KiB in all, the game's own wasm and JS under 48 KiB).
 // Usage: node web/bench.mjs SITE-DIR [RUNS]
-import { copyFileSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync,
+         writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { readFileSync } from "node:fs";
 
 import { MENU_VEGE, SZOVEGEK, bongeszo, kiszolgal, oldal } from "./tests/harness.mjs";
 

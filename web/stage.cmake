@@ -40,7 +40,6 @@ foreach(f IN LISTS files)
   file(CHMOD ${SITE}/${f} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   execute_process(COMMAND touch -d @${EPOCH} ${SITE}/${f} COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-execute_process(COMMAND touch -d @${EPOCH} ${SITE}/icons COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${ZIP})
 # Info-ZIP without the extra fields (-X), whose access and change times no
 # touch can fix, and with no directory entries (-D); its times in UTC.
