@@ -4,7 +4,9 @@
 string(REPLACE "|" ";" includes "${INCLUDES}")
 list(TRANSFORM includes PREPEND "-I")
 file(WRITE "${PROBE}" "#include \"${HEADER}\"\n")
-execute_process(COMMAND ${CXX} -std=c++20 -fsyntax-only ${includes} "${PROBE}"
+# The compiler's message in the C locale, whatever the builder's language.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE
+                        ${CXX} -std=c++20 -fsyntax-only ${includes} "${PROBE}"
                 RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_VARIABLE errors)
 if(EXPECT STREQUAL "builds" AND NOT status EQUAL 0)
   message(FATAL_ERROR "${LIBRARY} cannot include ${HEADER}:\n${errors}")

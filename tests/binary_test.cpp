@@ -107,11 +107,19 @@ TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
            eset{{"LC_ALL=C"}, true},
            eset{{"LC_ALL=POSIX"}, true},
            eset{{"LC_ALL=C.UTF-8"}, true},
+           // Every spelling of the UTF-8 codeset that glibc takes, with a
+           // language and territory, a language alone, or neither.
            eset{{"LANG=hu_HU.UTF-8"}, true},
+           eset{{"LANG=hu_HU.utf-8"}, true},
+           eset{{"LANG=de_DE.UTF8"}, true},
            eset{{"LANG=hu_HU.utf8"}, true},
-           eset{{"LANG=en_US.utf8"}, true},
+           eset{{"LANG=en_US.Utf-8"}, true},
+           eset{{"LANG=hu.uTf8"}, true},
            eset{{"LANG=en_US.UTF-8@euro"}, true},
            eset{{"LC_CTYPE=UTF-8"}, true},  // as macOS terminals send it
+           eset{{"LC_CTYPE=utf-8"}, true},
+           eset{{"LC_CTYPE=UTF8"}, true},
+           eset{{"LC_CTYPE=uTF8"}, true},
            eset{{"LANG=xx_XX.UTF-8"}, true},
            eset{{"LANG=hu_HU.ISO-8859-2"}, false},
            eset{{"LANG=hu_HU.ISO88592"}, false},

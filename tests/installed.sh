@@ -2,7 +2,9 @@
 # The installed tree as the desktop and man see it: the desktop entry, the
 # AppStream metainfo (its release that of debian/changelog), both manual
 # pages, and the icons at the sizes their folders name. Every finding, and
-# every warning on standard error, fails.
+# every warning on standard error, fails. Without appstream-util (Fedora's
+# checker) the rest is checked and the test reports itself skipped, naming
+# it.
 # Usage: tests/installed.sh BUILD-DIR SOURCE-DIR VERSION (the one CMake
 # read from debian/changelog)
 set -euo pipefail
@@ -42,13 +44,26 @@ case $exec_path in
 esac
 # The catalogue takes the icon from the desktop entry that the metainfo
 # launches; Fedora's checker refuses a stock icon in the metainfo itself.
-grep -q "^Icon=$id$" "$share/applications/$id.desktop"
-appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml"
+grep -q "^Icon=$id$" "$share/applications/$id.desktop" ||
+  { echo "desktop entry: no Icon=$id"; exit 1; }
+# appstreamcli 0.16 passes pedantic findings and infos: every finding
+# fails here, but the one that AppStream 1.0's <developer> gives it, which
+# the metainfo carries beside the older tag on purpose.
+said=$(LC_ALL=C appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml") ||
+  { echo "$said"; echo "appstreamcli: the metainfo is not valid"; exit 1; }
+echo "$said"
+if grep -E '^[EWIP]: ' <<<"$said" | grep -vqE '^I: [^ ]+ unknown-tag developer$'; then
+  echo "appstreamcli: a finding in the metainfo"; exit 1
+fi
+missing=
 if command -v appstream-util >/dev/null; then
   appstream-util validate-relax --nonet "$share/metainfo/$id.metainfo.xml"
+else
+  missing=appstream-util
 fi
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-  "$share/metainfo/$id.metainfo.xml"
+  "$share/metainfo/$id.metainfo.xml" ||
+  { echo "metainfo: it does not launch $id.desktop"; exit 1; }
 
 # The newest release is the changelog's newest entry.
 date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$src/debian/changelog" | head -1)" +%F)
@@ -71,7 +86,8 @@ done
 # with its letters. Neither names BSD in its header or footer.
 english=$(render C "$en")
 magyar=$(render C.UTF-8 "$hu")
-grep -q 'twenty-one' <<<"$english"
+grep -q 'twenty-one' <<<"$english" ||
+  { echo "the English page renders without 'twenty-one'"; exit 1; }
 if LC_ALL=C grep -q '[^ -~]' <<<"$english"; then
   echo "the English page renders letters outside ASCII under LC_ALL=C"; exit 1
 fi
@@ -83,11 +99,15 @@ if grep -q BSD <<<"$english$magyar"; then
   echo "a manual page names BSD"; exit 1
 fi
 
-[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ]
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || { echo "no scalable icon"; exit 1; }
 read -ra sizes <"$src/data/icons/sizes"
 for size in "${sizes[@]}"; do
   png=$share/icons/hicolor/${size}x${size}/apps/$id.png
-  file "$png" | grep -q "PNG image data, $size x $size," ||
+  grep -q "PNG image data, $size x $size," <<<"$(file "$png")" ||
     { echo "$png is not $size pixels"; exit 1; }
 done
+if [ -n "$missing" ]; then
+  echo "skipped: $missing is not installed; the other checks passed"
+  exit 0
+fi
 echo "installed tree: clean"

@@ -22,7 +22,8 @@
   term.loadAddon(illeszto);
   term.open(doboz);
   // For scripts that read what the page shows: its tests, a user's own.
-  window.huszonegy = { terminal: term };
+  // `kiirta` settles once xterm.js has parsed every write handed to it.
+  window.huszonegy = { terminal: term, kiirta: () => new Promise((r) => term.write("", r)) };
   illeszto.fit();
   new ResizeObserver(() => illeszto.fit()).observe(doboz);
 

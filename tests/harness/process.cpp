@@ -36,9 +36,14 @@ void nem_blokkolova_tesz(int fd) {
       dup2(fd, 0);
       break;
     }
-    case bemenet::zart:
-      close(0);
+    case bemenet::zart: {
+      // Open for writing only: a read fails as on a closed descriptor, and
+      // the slot is taken, so a preloaded library that opens a file at
+      // start-up (faketime's shared memory) cannot land there.
+      const int fd = open("/dev/null", O_WRONLY);
+      dup2(fd, 0);
       break;
+    }
   }
   switch (i.ki) {
     case kimenet::cso:
@@ -51,9 +56,11 @@ void nem_blokkolova_tesz(int fd) {
       dup2(fd, 1);
       break;
     }
-    case kimenet::zart:
-      close(1);
+    case kimenet::zart: {
+      const int fd = open("/dev/null", O_RDONLY);  // as for the input
+      dup2(fd, 1);
       break;
+    }
   }
   dup2(hiba_ir, 2);
   orokolt_zar();

@@ -51,6 +51,9 @@ export async function kiszolgal(dir = SITE) {
   });
   server.keepAliveTimeout = 1;
   await new Promise((r) => server.listen(0, "127.0.0.1", r));
+  // Node 18 runs no `after` when a `before` fails: a server left open then
+  // must not keep the tests' process alive.
+  server.unref();
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
     url, kapott,
@@ -114,8 +117,13 @@ function latottFuggveny() {
   };
 }
 
+// Read once xterm.js has parsed what the game wrote: its writes are
+// asynchronous.
 export function latott(p) {
-  return p.evaluate(() => window.__latott());
+  return p.evaluate(async () => {
+    await window.huszonegy.kiirta();
+    return window.__latott();
+  });
 }
 
 // Waits until the page shows the text; the page is asked at every frame.

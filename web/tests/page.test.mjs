@@ -38,7 +38,12 @@ for (const nev of ["chromium", "firefox"]) {
     let b;
     before(async () => {
       srv = await kiszolgal();
-      b = await bongeszo(nev);
+      try {
+        b = await bongeszo(nev);
+      } catch (e) {
+        await srv.close();  // Node 18 runs no `after` when this fails
+        throw e;
+      }
     });
     after(async () => {
       await b?.close();
@@ -85,7 +90,10 @@ for (const nev of ["chromium", "firefox"]) {
       await var_vegere(p);
       const vege = await latott(p);
       assert.match(await p.$eval("#vege", (e) => e.innerText), /A játék véget ért\./);
-      await gepel(p, ["k"]);
+      // Keys typed after the end are no game's: the next game's menu
+      // waits undisturbed, and takes its own keys.
+      await p.evaluate(() => window.huszonegy.terminal.focus());
+      await gepel(p, ["k", "i"]);
       assert.equal(await latott(p), vege);
       assert.equal(await p.$eval('#gombok button[data-key="k"]', (g) => g.disabled), true);
       await p.click("#uj");
