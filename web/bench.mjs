@@ -93,7 +93,7 @@ const fajlok = (d) => readdirSync(d).flatMap((f) => (statSync(join(d, f)).isDire
 for (const f of fajlok(site)) {
   const n = gzipSync(readFileSync(join(site, f)), { level: 9 }).length;
   osszes += n;
-  if (f.startsWith("huszonegy.")) sajat += n;
+  if (f.startsWith("huszonegy")) sajat += n;
 }
 console.log(`site gzipped: ${(osszes / 1024).toFixed(1)} KiB (target under 200); ` +
             `the game's wasm and JS: ${(sajat / 1024).toFixed(1)} KiB (target under 48)`);

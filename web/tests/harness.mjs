@@ -34,19 +34,30 @@ const TYPES = {
   ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-// Serves `dir` on 127.0.0.1 at a port of the system's choice; `kapott`
-// lists the paths asked for.
-export async function kiszolgal(dir = SITE) {
+// The policy that HACKING tells a host to send.
+export const SZIGORU = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
+  "style-src 'self' 'unsafe-inline'; img-src 'self' data:; connect-src 'self'; " +
+  "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+
+// Serves a folder on 127.0.0.1 at a port of the system's choice: the site,
+// or the one that `dir` names later (a next release at the same origin).
+// `kapott` lists the paths asked for. Options: `fejlecek`, headers sent
+// with every file instead of no-cache (a host's caching, a policy), with
+// each file's Last-Modified; `hianyzik`, paths answered 404.
+export async function kiszolgal(dir = SITE, { fejlecek, hianyzik = [] } = {}) {
   const kapott = [];
+  const srv = { dir, kapott };
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
     kapott.push(path);
-    let file = normalize(join(dir, path));
-    if (!file.startsWith(normalize(dir))) { res.writeHead(403).end(); return; }
+    let file = normalize(join(srv.dir, path));
+    if (!file.startsWith(normalize(srv.dir))) { res.writeHead(403).end(); return; }
     if (existsSync(file) && statSync(file).isDirectory()) file = join(file, "index.html");
-    if (!existsSync(file)) { res.writeHead(404).end(); return; }
+    if (!existsSync(file) || hianyzik.includes(path)) { res.writeHead(404).end(); return; }
+    const fejlec = fejlecek === undefined ? { "Cache-Control": "no-cache" }
+      : { ...fejlecek, "Last-Modified": statSync(file).mtime.toUTCString() };
     res.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
-                         "Cache-Control": "no-cache" });
+                         ...fejlec });
     createReadStream(file).pipe(res);
   });
   server.keepAliveTimeout = 1;
@@ -54,11 +65,9 @@ export async function kiszolgal(dir = SITE) {
   // Node 18 runs no `after` when a `before` fails: a server left open then
   // must not keep the tests' process alive.
   server.unref();
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  return {
-    url, kapott,
-    close: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }),
-  };
+  srv.url = `http://127.0.0.1:${server.address().port}/`;
+  srv.close = () => new Promise((r) => { server.closeAllConnections(); server.close(r); });
+  return srv;
 }
 
 // Debian's Chromium over CDP, or Firefox ESR over WebDriver BiDi, headless;
@@ -72,8 +81,10 @@ export async function bongeszo(nev) {
     return puppeteer.launch({ browser: "chrome", executablePath: "/usr/bin/chromium",
                               headless: true, args });
   }
+  // Firefox's own file origin policy, which puppeteer's profile loosens.
   return puppeteer.launch({ browser: "firefox", executablePath: "/usr/bin/firefox-esr",
-                            headless: true, protocol: "webDriverBiDi" });
+                            headless: true, protocol: "webDriverBiDi",
+                            extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true } });
 }
 
 // A page of the browser whose clock stands at `mp` (seconds since 1970),
@@ -88,6 +99,12 @@ export async function oldal(b, mp, meret = { width: 1600, height: 900 }) {
   p.on("pageerror", (e) => p.hibak.push(String(e)));
   p.on("request", (r) => p.keresek.push(r.url()));
   await p.evaluateOnNewDocument(latottFuggveny);
+  // What a security policy refused.
+  await p.evaluateOnNewDocument(() => {
+    window.__sertesek = [];
+    document.addEventListener("securitypolicyviolation",
+                              (e) => window.__sertesek.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
   if (mp !== undefined) {
     await p.evaluateOnNewDocument((ms) => { Date.now = () => ms; }, mp * 1000);
   }
