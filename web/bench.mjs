@@ -57,6 +57,17 @@ for (const nev of ["chromium", "firefox"]) {
   for (const elso of [true, false]) {
     const g = [];
     const c = [];
+    if (!elso) {  // later visits are the worker's: it controls the page first
+      const p = await oldal(b, undefined);
+      await p.goto(jatek.url);
+      await p.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r));
+        }
+      });
+      await p.close();
+    }
     for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits both
       g.push(await ido(b, jatek.url, elso));
       c.push(await ido(b, csupasz.url, elso));

@@ -1,13 +1,14 @@
 // The page around the game: an xterm.js terminal whose keys the game reads
-// and which shows the bytes the game writes, the end of a game and a new
-// one, the key buttons of a touch screen, a start that fails told in
-// words, and the offline cache.
+// and which shows the bytes the game writes, each answer told to screen
+// readers, the end of a game and a new one, the key buttons, a start that
+// fails told in words, and the offline cache.
 "use strict";
 
 (() => {
   const doboz = document.getElementById("terminal");
   const vege = document.getElementById("vege");
   const uj = document.getElementById("uj");
+  const naplo = document.getElementById("naplo");
   const gombok = document.querySelectorAll("#gombok button");
   const gombokra = (lehet) => { for (const g of gombok) g.disabled = !lehet; };
 
@@ -34,53 +35,120 @@
     document.documentElement.dataset.allapot = "hiba";
   }
 
+  // huszonegy-wasm.js, loaded first, has begun to compile the game (see
+  // there); it is compiled once a page load, and every game of the page
+  // starts from that module, so that a page open across a release never
+  // mixes its JS with another release's wasm.
   if (typeof WebAssembly !== "object") {
     doboz.hidden = true;
     document.getElementById("gombok").hidden = true;
     baj("nincswasm");
     return;
   }
-  // The game's wasm comes as base64 in a script (huszonegy-wasm.js), so
-  // that the page plays from a file too and fetches nothing. It is compiled
-  // once a page load, and every game of the page starts from that module:
-  // a page open across a release never mixes its JS with another wasm.
-  if (typeof self.huszonegyWasm !== "string" || typeof createHuszonegy !== "function") {
+  if (!(self.huszonegyModul instanceof Promise) || typeof createHuszonegy !== "function") {
     baj("hianyzik");
     return;
   }
-  const bajtok = Uint8Array.from(atob(self.huszonegyWasm), (c) => c.charCodeAt(0));
-  const modul = WebAssembly.compile(bajtok);
 
-  // The game sees a terminal: \n moves to the start of the next line.
-  term = new Terminal({ convertEol: true, cursorBlink: false,
-                        screenReaderMode: true, scrollback: 5000 });
+  // Sized from the box before it opens, and fitted when the box changes
+  // (its first report included): the first text needs no second layout.
+  Terminal.strings.promptLabel = "A játék billentyűi";
+  const meret = doboz.getBoundingClientRect();
+  term = new Terminal({ convertEol: true, cursorBlink: false, scrollback: 5000, fontSize: 15,
+                        cols: Math.max(20, Math.floor(meret.width / 9)),
+                        rows: Math.max(5, Math.floor(meret.height / 18)) });
   const illeszto = new FitAddon.FitAddon();
   term.loadAddon(illeszto);
   term.open(doboz);
   // For scripts that read what the page shows: its tests, a user's own.
-  // `kiirta` settles once xterm.js has parsed every write handed to it.
-  window.huszonegy = { terminal: term, kiirta: () => new Promise((r) => term.write("", r)) };
-  illeszto.fit();
+  // `kiirta` settles once xterm.js has parsed every write handed to it;
+  // `olvasasok` counts the game's key reads.
+  window.huszonegy = { terminal: term, kiirta: () => new Promise((r) => term.write("", r)),
+                       get olvasasok() { return olvasasok; } };
   new ResizeObserver(() => illeszto.fit()).observe(doboz);
 
-  // The keys typed and not yet read, as bytes, and the read that waits.
+  // Tab and Shift+Tab move the focus; F5 and Ctrl+R reload; Ctrl+C or
+  // Ctrl+Insert over a selection copies it. None of them is the game's.
+  term.attachCustomKeyEventHandler((e) => {
+    const ctrl = e.ctrlKey && !e.altKey && !e.metaKey;
+    if (e.key === "Tab" || e.key === "F5" || (ctrl && /^r$/i.test(e.key))) return false;
+    return !(term.hasSelection() && ctrl && (/^c$/i.test(e.key) || e.key === "Insert"));
+  });
+
+  // The keys typed and not yet read, as bytes from `fej` on, and the read
+  // that waits. A paste of any length is read key by key.
   const kodolo = new TextEncoder();
   let sor = [];
+  let fej = 0;
   let varo = null;
   let fut = false;
+  const varakozik = () => sor.length - fej;
+  function kovetkezo() {
+    const b = sor[fej++];
+    if (fej > 4096 && fej * 2 > sor.length) {
+      sor = sor.slice(fej);
+      fej = 0;
+    }
+    return b;
+  }
 
   function billentyu(szoveg) {
-    if (!fut) return;
-    sor.push(...kodolo.encode(szoveg));
+    const bajtok = kodolo.encode(szoveg);
+    if (!fut || bajtok.length === 0) return;  // an empty paste is no key
+    for (const b of bajtok) sor.push(b);
     if (varo !== null) {
       const ebreszt = varo;
       varo = null;
-      ad(ebreszt, sor.shift());
+      ad(ebreszt, kovetkezo());
     }
   }
   term.onData(billentyu);
   for (const gomb of gombok) {
+    // The button takes no focus, which stays where the keyboard was.
+    gomb.addEventListener("mousedown", (e) => e.preventDefault());
     gomb.addEventListener("click", () => billentyu(gomb.dataset.key));
+  }
+
+  // The text of each answer, as the game wrote it since its last key read,
+  // goes to the page's own log, which screen readers announce whatever
+  // gave the key; the terminal's rows stay for the eye.
+  const dekodolo = new TextDecoder();
+  let valasz = "";
+  function bejelent() {
+    const szoveg = valasz.trim();
+    valasz = "";
+    if (szoveg === "") return;
+    const p = document.createElement("p");
+    p.textContent = szoveg;
+    naplo.append(p);
+    while (naplo.childElementCount > 50) naplo.firstElementChild.remove();
+  }
+
+  // Lines broken at spaces before the terminal's last column, so that no
+  // word is cut on a narrow screen; where every line fits, the text is the
+  // game's own.
+  let oszlop = 0;
+  function tordel(szoveg) {
+    let ki = "";
+    for (const resz of szoveg.split(/(\n| )/)) {
+      if (resz === "\n") {
+        oszlop = 0;
+      } else if (resz !== "") {
+        const hossz = [...resz].length;
+        if (resz !== " " && oszlop > 0 && oszlop + hossz > term.cols) {
+          ki += "\n";
+          oszlop = 0;
+        }
+        oszlop = (oszlop + hossz) % term.cols;
+      }
+      ki += resz;
+    }
+    return ki;
+  }
+  function kiir(bajtok) {
+    const szoveg = dekodolo.decode(bajtok, { stream: true });
+    valasz += szoveg;
+    term.write(tordel(szoveg));
   }
 
   // Gives a waiting key read its key: the game runs on inside this call
@@ -106,6 +174,9 @@
   function befejez() {
     if (!fut) return;
     fut = false;
+    bejelent();
+    valasz = vege.querySelector("p").textContent;
+    bejelent();
     term.options.disableStdin = true;
     gombokra(false);
     vege.hidden = false;
@@ -113,26 +184,31 @@
     uj.focus();
   }
 
-  function indit(m) {
+  function indit(m, elso) {
     sor = [];
+    fej = 0;
     varo = null;
     fut = true;
+    valasz = "";
+    oszlop = 0;
     vege.hidden = true;
-    term.reset();
+    naplo.replaceChildren();
+    if (!elso) term.reset();
     term.options.disableStdin = false;
     gombokra(true);
     document.documentElement.dataset.allapot = "fut";
     term.focus();
     createHuszonegy({
       // The next key for the game's key read: now if one waits, else
-      // when one is typed.
+      // when one is typed. The answer so far is told first.
       huszonegyKey: (ebreszt) => {
         ++olvasasok;
-        if (sor.length > 0) ebreszt(sor.shift());  // no game code runs in it yet
+        bejelent();
+        if (varakozik() > 0) ebreszt(kovetkezo());  // no game code runs in it yet
         else varo = ebreszt;
       },
-      huszonegyWaiting: () => sor.length,
-      huszonegyWrite: (b) => term.write(b),
+      huszonegyWaiting: varakozik,
+      huszonegyWrite: kiir,
       // The page's module, never a fetch of the runtime's own.
       instantiateWasm: (importok, kesz) => {
         WebAssembly.instantiate(m, importok).then((p) => kesz(p, m),
@@ -150,9 +226,9 @@
 
   // Refused by a security policy without 'wasm-unsafe-eval', or by a
   // browser that will not compile it.
-  modul.then((m) => {
-    uj.addEventListener("click", () => indit(m));
-    indit(m);
+  self.huszonegyModul.then((m) => {
+    uj.addEventListener("click", () => indit(m, false));
+    indit(m, true);
   }, (e) => baj("tiltott", e));
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {

@@ -24,12 +24,18 @@ file(COPY_FILE ${xterm}/addon-fit/LICENSE ${SITE}/LICENSE-xterm-addon-fit.txt)
 execute_process(COMMAND base64 -w0 ${GAME_DIR}/huszonegy.wasm OUTPUT_VARIABLE wasm
                 COMMAND_ERROR_IS_FATAL ANY)
 file(WRITE ${SITE}/huszonegy-wasm.js
-     "// The game's WebAssembly, as base64: see page.js.\n"
-     "self.huszonegyWasm = \"${wasm}\";\n")
+     "// The game's WebAssembly as base64 (see page.js), compiled as soon as\n"
+     "// this loads, while the page's other scripts load and run.\n"
+     "\"use strict\";\n"
+     "self.huszonegyModul = typeof WebAssembly !== \"object\" ? null : WebAssembly.compile(\n"
+     "  Uint8Array.from(atob(\"${wasm}\"), (c) => c.charCodeAt(0)));\n"
+     "self.huszonegyModul?.catch(() => {});  // the page tells a refusal\n")
 foreach(size 128 256)
   file(COPY_FILE ${SOURCE}/data/icons/${size}x${size}/org.example.huszonegy.png
        ${SITE}/icons/huszonegy-${size}.png)
 endforeach()
+file(GLOB web_icons ${SOURCE}/data/icons/web/*.png)
+file(COPY ${web_icons} DESTINATION ${SITE}/icons)
 
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)

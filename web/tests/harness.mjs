@@ -166,6 +166,7 @@ export function konzol_szovege(billentyuk, mp) {
   try {
     ki = execFileSync(CONSOLE_GAME, [], {
       input: Buffer.from(billentyuk, "utf8"),
+      maxBuffer: 1 << 30,  // a long paste's text is megabytes
       env: { LC_ALL: "C.UTF-8", TZ: "UTC", LD_PRELOAD: FAKETIME,
              FAKETIME: `@${ido}`, FAKETIME_DONT_FAKE_MONOTONIC: "1" },
     });

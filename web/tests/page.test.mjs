@@ -14,7 +14,7 @@ const ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 // The keys as the console reads them from a terminal.
-const KODOK = { ArrowUp: "\x1b[A", ArrowLeft: "\x1b[D", F5: "\x1b[15~", Delete: "\x1b[3~" };
+const KODOK = { ArrowUp: "\x1b[A", ArrowLeft: "\x1b[D", F2: "\x1bOQ", Delete: "\x1b[3~" };
 const bajtjai = (billentyuk) => billentyuk.map((b) => KODOK[b] ?? b).join("");
 
 // A game: the keys typed on the page, and which second's deal it needs
@@ -28,7 +28,7 @@ const JATEKOK = [
   { nev: "a bust", billentyuk: ["k", "i", "i", "i", "i", "n", "x"],
     kell: (t) => new RegExp(`${SZOVEGEK.jatekos_ossz}(2[2-9]|[3-9][0-9])`).test(t) },
   { nev: "a stop against the rules", billentyuk: ["k", "n", "x"] },
-  { nev: "keys of several codes", billentyuk: ["ArrowUp", "F5", "Delete", "k", "ArrowLeft", "n", "x"] },
+  { nev: "keys of several codes", billentyuk: ["ArrowUp", "F2", "Delete", "k", "ArrowLeft", "n", "x"] },
   { nev: "Hungarian letters", billentyuk: ["é", "ű", "Ő", "s", "n", "á"] },
 ];
 
@@ -116,7 +116,9 @@ for (const nev of ["chromium", "firefox"]) {
         else await gomb.click();
       }
       await var_vegere(p);
-      assert.equal(await latott(p), konzol_szovege("sn ", ujev));
+      // Its lines broken before the last column: the same words.
+      const szavak = (t) => t.split(/\s+/);
+      assert.deepEqual(szavak(await latott(p)), szavak(konzol_szovege("sn ", ujev)));
       const meretek = await p.evaluate(() => {
         const t = document.getElementById("terminal").getBoundingClientRect();
         const g = document.getElementById("gombok").getBoundingClientRect();
