@@ -3,7 +3,7 @@
 // the same menu (the target: at most 1.2 times its median); the time from
 // a key press to the game's answer; the site's size, gzipped (the target:
 // under 200 KiB in all, the game's own wasm and JS under 48 KiB).
-// Usage: node web/bench.mjs SITE-DIR [RUNS]
+// Usage: node web/bench.mjs SITE-DIR [RUNS [BROWSER...]]
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync,
          writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -51,7 +51,8 @@ async function ido(b, url, elso) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const jatek = await kiszolgal(site);
 const csupasz = await kiszolgal(bare);
-for (const nev of ["chromium", "firefox"]) {
+const nevek = process.argv.length > 4 ? process.argv.slice(4) : ["chromium", "firefox"];
+for (const nev of nevek) {
   const b = await bongeszo(nev);
   const sorok = [];
   for (const elso of [true, false]) {

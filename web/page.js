@@ -209,11 +209,18 @@
       },
       huszonegyWaiting: varakozik,
       huszonegyWrite: kiir,
-      // The page's module, never a fetch of the runtime's own.
+      // The page's module, never a fetch of the runtime's own, and
+      // instantiated at once: the game's first text goes out in the same
+      // task as the page's start, for the next frame to show.
       instantiateWasm: (importok, kesz) => {
-        WebAssembly.instantiate(m, importok).then((p) => kesz(p, m),
-                                                  (e) => baj("tiltott", e));
-        return {};
+        try {
+          const peldany = new WebAssembly.Instance(m, importok);
+          kesz(peldany, m);
+          return peldany.exports;
+        } catch (e) {
+          baj("leallt", e);
+          throw e;
+        }
       },
       onExit: befejez,
       print: () => {},
