@@ -36,12 +36,14 @@ const aktiv = (p) => p.evaluate(() => {
 // A player's habit: what they do on the page, and the keys that the game
 // must have read, in order, for the console's text.
 const SZOKASOK = [
+  // "k", "i", Enter (asked again), a stop, then "n" and "x": whatever the
+  // deal, the game ends on them.
   { nev: "after a click on a key button, typed keys and Enter reach the game",
-    bajtok: "sn\r",
+    bajtok: "ki\rnnx",
     tesz: async (p) => {
-      await p.click('#gombok button[data-key="s"]');
+      await p.click('#gombok button[data-key="k"]');
       assert.equal(await aktiv(p), "terminal");
-      await gepel(p, ["n", "Enter"]);
+      await gepel(p, ["i", "Enter", "n", "n", "x"]);
     } },
   { nev: "Tab and Shift+Tab move the focus and are no key of the game's", bajtok: "nx",
     tesz: async (p) => {
