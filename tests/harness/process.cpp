@@ -41,7 +41,7 @@ void nem_blokkolova_tesz(int fd) {
       // the slot is taken, so a preloaded library that opens a file at
       // start-up (faketime's shared memory) cannot land there.
       const int fd = open("/dev/null", O_WRONLY);
-      dup2(fd, 0);
+      if (fd < 0 || dup2(fd, 0) < 0) close(0);
       break;
     }
   }
@@ -58,7 +58,7 @@ void nem_blokkolova_tesz(int fd) {
     }
     case kimenet::zart: {
       const int fd = open("/dev/null", O_RDONLY);  // as for the input
-      dup2(fd, 1);
+      if (fd < 0 || dup2(fd, 1) < 0) close(1);
       break;
     }
   }
