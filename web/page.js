@@ -197,7 +197,7 @@
     term.options.disableStdin = false;
     gombokra(true);
     document.documentElement.dataset.allapot = "fut";
-    term.focus();
+    requestAnimationFrame(() => term.focus());  // after the first text's layout
     createHuszonegy({
       // The next key for the game's key read: now if one waits, else
       // when one is typed. The answer so far is told first.

@@ -27,8 +27,13 @@ file(WRITE ${SITE}/huszonegy-wasm.js
      "// The game's WebAssembly as base64 (see page.js), compiled as soon as\n"
      "// this loads, while the page's other scripts load and run.\n"
      "\"use strict\";\n"
-     "self.huszonegyModul = typeof WebAssembly !== \"object\" ? null : WebAssembly.compile(\n"
-     "  Uint8Array.from(atob(\"${wasm}\"), (c) => c.charCodeAt(0)));\n"
+     "self.huszonegyModul = (() => {\n"
+     "  if (typeof WebAssembly !== \"object\") return null;\n"
+     "  const s = atob(\"${wasm}\");\n"
+     "  const b = new Uint8Array(s.length);\n"
+     "  for (let i = 0; i < s.length; ++i) b[i] = s.charCodeAt(i);\n"
+     "  return WebAssembly.compile(b);\n"
+     "})();\n"
      "self.huszonegyModul?.catch(() => {});  // the page tells a refusal\n")
 foreach(size 128 256)
   file(COPY_FILE ${SOURCE}/data/icons/${size}x${size}/org.example.huszonegy.png
