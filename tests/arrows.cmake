@@ -1,9 +1,16 @@
-# Compiles a file that includes HEADER with the include path that LIBRARY's
-# own sources get (INCLUDES, joined by '|'), and checks the outcome against
-# EXPECT: "builds", or "fails" because the header is not found.
+# Compiles a file that includes HEADER ("name", or "<name>" for the angle
+# form) with the include path that LIBRARY's own sources get (INCLUDES,
+# joined by '|'), and checks the outcome against EXPECT: "builds", or
+# "fails" because the header is not found.
 string(REPLACE "|" ";" includes "${INCLUDES}")
 list(TRANSFORM includes PREPEND "-I")
-file(WRITE "${PROBE}" "#include \"${HEADER}\"\n")
+if(HEADER MATCHES "^<(.*)>$")
+  set(name ${CMAKE_MATCH_1})
+  file(WRITE "${PROBE}" "#include ${HEADER}\n")
+else()
+  set(name ${HEADER})
+  file(WRITE "${PROBE}" "#include \"${HEADER}\"\n")
+endif()
 # The compiler's message in the C locale, whatever the builder's language.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C --unset=LANGUAGE
                         ${CXX} -std=c++20 -fsyntax-only ${includes} "${PROBE}"
@@ -16,7 +23,7 @@ if(EXPECT STREQUAL "fails")
     message(FATAL_ERROR "${LIBRARY} includes ${HEADER}, against the arrows")
   endif()
   # gcc: "No such file or directory"; clang: "file not found".
-  if(NOT errors MATCHES "${HEADER}[^\n]*(No such file|not found)")
+  if(NOT errors MATCHES "${name}[^\n]*(No such file|not found)")
     message(FATAL_ERROR "${LIBRARY} and ${HEADER} failed otherwise:\n${errors}")
   endif()
 endif()

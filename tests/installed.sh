@@ -46,15 +46,16 @@ esac
 # launches; Fedora's checker refuses a stock icon in the metainfo itself.
 grep -q "^Icon=$id$" "$share/applications/$id.desktop" ||
   { echo "desktop entry: no Icon=$id"; exit 1; }
-# appstreamcli 0.16 passes pedantic findings and infos: every finding
-# fails here, but the one that AppStream 1.0's <developer> gives it, which
-# the metainfo carries beside the older tag on purpose.
+# appstreamcli passes pedantic findings and infos: every finding fails
+# here, but the two infos of carrying both <developer> (AppStream 1.0) and
+# the older <developer_name> (0.16, bookworm's) on purpose: 0.16 knows no
+# <developer>, and 1.0 calls <developer_name> deprecated.
 said=$(LC_ALL=C appstreamcli validate --pedantic --no-net "$share/metainfo/$id.metainfo.xml") ||
   { echo "$said"; echo "appstreamcli: the metainfo is not valid"; exit 1; }
 echo "$said"
-if grep -E '^[EWIP]: ' <<<"$said" | grep -vqE '^I: [^ ]+ unknown-tag developer$'; then
-  echo "appstreamcli: a finding in the metainfo"; exit 1
-fi
+other=$(grep -E '^[EWIP]: ' <<<"$said" |
+  grep -vE '^I: [^ ]+ (unknown-tag developer|developer-name-tag-deprecated)$' || true)
+[ -z "$other" ] || { echo "appstreamcli: a finding in the metainfo"; exit 1; }
 missing=
 if command -v appstream-util >/dev/null; then
   appstream-util validate-relax --nonet "$share/metainfo/$id.metainfo.xml"

@@ -83,7 +83,7 @@
   let varo = null;
   let fut = false;
   const varakozik = () => sor.length - fej;
-  function kovetkezo() {
+  function kovetkezobajt() {
     const b = sor[fej++];
     if (fej > 4096 && fej * 2 > sor.length) {
       sor = sor.slice(fej);
@@ -99,7 +99,7 @@
     if (varo !== null) {
       const ebreszt = varo;
       varo = null;
-      ad(ebreszt, kovetkezo());
+      ad(ebreszt, kovetkezobajt());
     }
   }
   term.onData(billentyu);
@@ -204,7 +204,7 @@
       huszonegyKey: (ebreszt) => {
         ++olvasasok;
         bejelent();
-        if (varakozik() > 0) ebreszt(kovetkezo());  // no game code runs in it yet
+        if (varakozik() > 0) ebreszt(kovetkezobajt());  // no game code runs in it yet
         else varo = ebreszt;
       },
       huszonegyWaiting: varakozik,

@@ -9,10 +9,15 @@ forras idoforras(std::time_t most) {
   return f;
 }
 
+namespace {
+
+// The next number of the source: a chosen one while any is left.
 std::uint32_t kovetkezo(forras& f) {
   if (f.hol < f.sor.size()) return f.sor[f.hol++];
   return static_cast<std::uint32_t>(f.gen());
 }
+
+}  // namespace
 
 void feltolt(pakli& p) {
   constexpr std::array<std::string_view, 4> szinek = {"piros ", "zöld ",

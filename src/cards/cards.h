@@ -32,9 +32,6 @@ struct forras {
 // unless a test names another.
 forras idoforras(std::time_t most = std::time(nullptr));
 
-// The next number of the source.
-std::uint32_t kovetkezo(forras& f);
-
 // Writes every card of the deck afresh: name, value, not dealt.
 void feltolt(pakli& p);
 

@@ -4,7 +4,7 @@
 vege ujra(jatek& j) {
   for (;;) {
     ir(j.kon, "Szeretne még egyet játszani? (i/n)\n");
-    if (!olvas(j.kon)) return 1;
+    if (!olvas(j.kon)) return koraivege;
     if (egyezik(j.kon, 'i')) {
       ir(j.kon, "Akkor hajrá! Úgyis én fogok nyerni!\n");
       return std::nullopt;

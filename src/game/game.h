@@ -21,6 +21,13 @@ struct jatek {
   std::int32_t fuccs = 0;      // both totals over 21
 };
 
+// The exit statuses, as the README's table gives them: the tally after a
+// normal end, and every early end (quitting from the menu, a
+// disqualification, the tally of a single round nobody won, the end of
+// input at a question, output that could not be written).
+constexpr int rendesvege = 0;
+constexpr int koraivege = 1;
+
 // The whole dialogue, from the welcome line to the end; returns the exit
-// status. Output that could not be written makes it non-zero.
+// status.
 int futas(jatek& j);

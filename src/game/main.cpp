@@ -9,6 +9,9 @@ int main() {
   j.sors = idoforras();  // seeded before anything else runs
   j.kon = megnyit();
   const int allapot = futas(j);
-  if (allapot != 0) std::exit(allapot);
-  return 0;
+  // The early ends leave by exit, as the game always has, and only the
+  // normal end returns from main: whatever a caller or a platform hooks
+  // on either way out sees it as before.
+  if (allapot != rendesvege) std::exit(allapot);
+  return rendesvege;
 }

@@ -34,14 +34,14 @@ constexpr std::string_view bucsu =
 vege menu(jatek& j) {
   for (;;) {
     ir(j.kon, menuszoveg);
-    if (!olvas(j.kon)) return 1;
+    if (!olvas(j.kon)) return koraivege;
     if (egyezik(j.kon, 's')) {
       ir(j.kon, szabalyok);
       ir(j.kon, meghivas);
     } else if (egyezik(j.kon, 'n')) {
       ir(j.kon, bucsu);
       var(j.kon);
-      return 1;
+      return koraivege;
     } else if (egyezik(j.kon, 'k')) {
       return std::nullopt;
     }

@@ -27,7 +27,7 @@ vege jatekosresz(jatek& j) {
 
   for (;;) {
     ir(j.kon, "Szeretne újra húzni? (i/n)\n");
-    if (!olvas(j.kon)) return 1;
+    if (!olvas(j.kon)) return koraivege;
     if (egyezik(j.kon, 'i')) {
       const kartyak& lap = oszt(j);
       j.jatekos += lap.ertek;
@@ -51,7 +51,7 @@ vege jatekosresz(jatek& j) {
       if (j.lapszam < legkevesebb || j.jatekos < legalabb) {
         ir(j.kon, kiesett);
         var(j.kon);
-        return 1;
+        return koraivege;
       }
       return std::nullopt;
     }

@@ -9,6 +9,6 @@ int futas(jatek& j) {
     if (!v) v = ujra(j);
   }
   // A run whose texts were lost has not succeeded, however it ended.
-  if (!kiurit(j.kon)) return 1;
+  if (!kiurit(j.kon)) return koraivege;
   return *v;
 }

@@ -23,7 +23,7 @@ vege osszesites(jatek& j) {
     ir(j.kon, "\nAzért gratulálok, ");
     ir(j.kon, bucsuzo);
     var(j.kon);
-    return 1;
+    return koraivege;
   }
 
   if (j.nyert == 0) {
@@ -55,5 +55,5 @@ vege osszesites(jatek& j) {
   ir(j.kon, "\nGratulálok, ");
   ir(j.kon, bucsuzo);
   var(j.kon);
-  return 0;
+  return rendesvege;
 }

@@ -25,8 +25,9 @@ EM_JS(int, terminal_page_waiting, (), { return Module.huszonegyWaiting(); });
 EM_JS(void, terminal_page_write, (const char* p, int n),
       { Module.huszonegyWrite(HEAPU8.slice(p, p + n)); });
 
-constexpr char vegejel = 0x04;    // Ctrl-D: the end of input
-constexpr char megszakit = 0x03;  // Ctrl-C: the game ends at once
+constexpr char vegejel = 0x04;        // Ctrl-D: the end of input
+constexpr char megszakit = 0x03;      // Ctrl-C: the game ends at once
+constexpr int megszakitva = 128 + 2;  // SIGINT's status, as a shell gives it
 
 }  // namespace
 
@@ -36,7 +37,7 @@ terminal_code terminal_key(int, char& c) {
   // input, and Ctrl-C ends the game as SIGINT does, with the status a
   // shell gives it.
   if (c == vegejel) return terminal_code::end;
-  if (c == megszakit) std::exit(128 + 2);
+  if (c == megszakit) std::exit(megszakitva);
   return terminal_code::byte;
 }
 
