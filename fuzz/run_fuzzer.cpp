@@ -157,7 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (j.nyert + j.vesztett + j.dontetlen + j.fuccs != e.pontozott) {
     baj("not one counter a scored round", "");
   }
-  if (allapot == 0 && !ki.ends_with(eredmenyek_vege)) {
+  if (allapot == 0 && !ki.ends_with("\nGratulálok, remélem máskor is "
+                                    "találkozunk!\nNyomjon meg egy gombot "
+                                    "a kilépéshez!")) {
     baj("status 0 without the tally", "");
   }
   return 0;

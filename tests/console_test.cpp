@@ -69,7 +69,8 @@ TEST(Encoding, AWholeRunInWindows1250ReadsAsInUtf8) {
   const lefutas w = lefuttat(billentyuk, lapok, false);
   EXPECT_EQ(u.allapot, 0);
   EXPECT_EQ(w.allapot, 0);
-  EXPECT_NE(u.szoveg.find(fuccs_sor(1)), std::string::npos);
+  EXPECT_NE(u.szoveg.find("Szégyen, de 1 menetet mind a ketten elbuktunk!"),
+            std::string::npos);
   EXPECT_EQ(visszafejt(w.szoveg), u.szoveg);
 }
 

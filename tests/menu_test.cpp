@@ -71,7 +71,7 @@ TEST(EndOfInput, AtAQuestionFailsTheRunAtAWaitCountsAsTheKey) {
            eset{"kin", 1, ujrakerdes},
            eset{"n", 1, bucsu},
            eset{"kn", 1, kiesett},
-           eset{"kinn", 0, kilepes_gomb},
+           eset{"kinn", 0, "Nyomjon meg egy gombot a kilépéshez!"},
        }) {
     SCOPED_TRACE(e.billentyuk);
     const lefutas l = lefuttat(e.billentyuk, nyero);

@@ -26,25 +26,63 @@ struct eset {
   const char* nev;
   std::vector<menet> menetek;
   const char* valasz;  // the answer to the last play-again question
-  std::string vart;    // the tally
+  const char* vart;    // the tally, as written
   int allapot;
 };
 
+// Each row's tally as the game must write it, whole.
 const std::vector<eset> esetek = {
     {"TwoWinsOneLoss",
      {gyozelem, vereseg, gyozelem},
      "n",
-     osszesito(3, 2, 1, 0, 0),
+     "Nos akkor az eredmények...\nA lejátszott 3 játékból ön 2 menetet nyert "
+     "meg,\nén 1 menetet,\nés egy sem lett döntetlen.\n\nGratulálok, remélem "
+     "máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!",
      0},
-    {"OneDrawAlone", {egyenlo}, "n", osszesito(1, 0, 0, 1, 0), 1},
-    {"OneDoubleBustAlone", {bukas}, "N", osszesito(1, 0, 0, 0, 1), 1},
-    {"OneWin", {gyozelem}, "n", osszesito(1, 1, 0, 0, 0), 0},
-    {"OneLoss", {vereseg}, "xn", osszesito(1, 0, 1, 0, 0), 0},
-    {"TwoDraws", {egyenlo, egyenlo}, "n", osszesito(2, 0, 0, 2, 0), 0},
+    {"OneDrawAlone",
+     {egyenlo},
+     "n",
+     "Nos akkor az eredmények...\nA lejátszott 1 játékból ön egy menetet sem "
+     "nyert meg, de mivel én sem, ezért mind a ketten elbuktuk! Máskor talán "
+     "több szerencsénk lesz...\nAzért gratulálok, remélem máskor is "
+     "találkozunk!\nNyomjon meg egy gombot a kilépéshez!",
+     1},
+    {"OneDoubleBustAlone",
+     {bukas},
+     "N",
+     "Nos akkor az eredmények...\nA lejátszott 1 játékból ön egy menetet sem "
+     "nyert meg, de mivel én sem, ezért mind a ketten elbuktuk! Máskor talán "
+     "több szerencsénk lesz...\nAzért gratulálok, remélem máskor is "
+     "találkozunk!\nNyomjon meg egy gombot a kilépéshez!",
+     1},
+    {"OneWin",
+     {gyozelem},
+     "n",
+     "Nos akkor az eredmények...\nA lejátszott 1 játékból ön 1 menetet nyert "
+     "meg,\nén egy menetet sem,\nés egy sem lett döntetlen.\n\nGratulálok, "
+     "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!",
+     0},
+    {"OneLoss",
+     {vereseg},
+     "xn",
+     "Nos akkor az eredmények...\nA lejátszott 1 játékból ön egy menetet sem "
+     "nyert meg,\nén 1 menetet,\nés egy sem lett döntetlen.\n\nGratulálok, "
+     "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!",
+     0},
+    {"TwoDraws",
+     {egyenlo, egyenlo},
+     "n",
+     "Nos akkor az eredmények...\nA lejátszott 2 játékból ön egy menetet sem "
+     "nyert meg,\nén egy menetet sem,\nés 2 lett döntetlen.\n\nGratulálok, "
+     "remélem máskor is találkozunk!\nNyomjon meg egy gombot a kilépéshez!",
+     0},
     {"DoubleBustInALongerRun",
      {gyozelem, bukas, vereseg, egyenlo, bukas},
      "n",
-     osszesito(5, 1, 1, 1, 2),
+     "Nos akkor az eredmények...\nA lejátszott 5 játékból ön 1 menetet nyert "
+     "meg,\nén 1 menetet,\nés 1 lett döntetlen.\nSzégyen, de 2 menetet mind "
+     "a ketten elbuktunk!\nGratulálok, remélem máskor is találkozunk!\n"
+     "Nyomjon meg egy gombot a kilépéshez!",
      0},
 };
 
@@ -92,7 +130,7 @@ TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
   EXPECT_EQ(l.szoveg.find(udvozlet, 1), std::string::npos);
   EXPECT_EQ(l.szoveg.find(menuszoveg, udvozlet.size() + 1), std::string::npos);
   EXPECT_EQ(l.allapot, 0);
-  EXPECT_TRUE(l.szoveg.ends_with(kilepes_gomb));
+  EXPECT_TRUE(l.szoveg.ends_with("Nyomjon meg egy gombot a kilépéshez!"));
 }
 
 }  // namespace

@@ -103,7 +103,10 @@ const vegso vegsok[] = {
     {"undecided", "kinn", 1,
      [](const lefutas& l) {
        return l.allapot == 1 && l.olvasott == 5 &&
-              l.szoveg.ends_with(egyiksem_nyert);
+              l.szoveg.ends_with(
+                  "Máskor talán több szerencsénk lesz...\nAzért gratulálok, "
+                  "remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
+                  "kilépéshez!");
      }},
 };
 
@@ -127,8 +130,8 @@ TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
     ASSERT_TRUE(megvarja(t, menu_utan()));
     gepel(t, v.billentyuk);
     // Each final wait's text, the disqualification's with its line break.
-    ASSERT_GE(megvarja_vege(t, {std::string(kilepes_gomb), std::string(bucsu),
-                                std::string(kiesett)}),
+    ASSERT_GE(megvarja_vege(t, {"Nyomjon meg egy gombot a kilépéshez!",
+                                std::string(bucsu), std::string(kiesett)}),
               0)
         << t.latott;
     gepel(t, k);

@@ -115,35 +115,3 @@ std::string tobbszor(std::string_view s, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) ki += s;
   return ki;
 }
-
-std::string nyert_sor(int n) {
-  if (n == 0) return "egy menetet sem nyert meg,";
-  return std::to_string(n) + " menetet nyert meg,";
-}
-
-std::string vesztett_sor(int n) {
-  return "\nén " +
-         (n == 0 ? "egy menetet sem," : std::to_string(n) + " menetet,") + "\n";
-}
-
-std::string dontetlen_sor(int n) {
-  return "és " + (n == 0 ? std::string("egy sem") : std::to_string(n)) +
-         " lett döntetlen.\n";
-}
-
-std::string fuccs_sor(int n) {
-  if (n == 0) return "";
-  return "Szégyen, de " + std::to_string(n) +
-         " menetet mind a ketten elbuktunk!";
-}
-
-std::string osszesito(int jatszott, int nyert_db, int vesztett_db,
-                      int dontetlen_db, int fuccs_db) {
-  std::string ki = std::string(eredmenyek_eleje) + std::to_string(jatszott) +
-                   std::string(jatekbol_on);
-  if (jatszott == 1 && nyert_db == 0 && vesztett_db == 0) {
-    return ki + egyiksem_nyert;
-  }
-  return ki + nyert_sor(nyert_db) + vesztett_sor(vesztett_db) +
-         dontetlen_sor(dontetlen_db) + fuccs_sor(fuccs_db) + eredmenyek_vege;
-}

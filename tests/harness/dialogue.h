@@ -110,31 +110,6 @@ inline constexpr std::string_view mindketten =
     "Hát így jártunk, egyikünk se nyert.\n";
 inline constexpr std::string_view hajra =
     "Akkor hajrá! Úgyis én fogok nyerni!\n";
-// The tally: its first words, its end, and the one that follows rounds
-// that neither side won, whose beginning is all that differs.
-inline constexpr std::string_view eredmenyek_eleje =
-    "Nos akkor az eredmények...\nA lejátszott ";
-inline constexpr std::string_view jatekbol_on = " játékból ön ";
-inline constexpr std::string_view kilepes_gomb =
-    "Nyomjon meg egy gombot a kilépéshez!";
-inline constexpr std::string_view talalkozunk =
-    "remélem máskor is találkozunk!\n";
-inline const std::string eredmenyek_vege =
-    "\nGratulálok, " + std::string(talalkozunk) + std::string(kilepes_gomb);
-inline constexpr std::string_view egyiksem_eleje =
-    "egy menetet sem nyert meg, de mivel én sem, ezért mind a ketten "
-    "elbuktuk! Máskor talán több szerencsénk lesz...\nAzért gratulálok, ";
-inline const std::string egyiksem_nyert = std::string(egyiksem_eleje) +
-                                          std::string(talalkozunk) +
-                                          std::string(kilepes_gomb);
-// The tally's lines of the counts, each from its count.
-std::string nyert_sor(int n);
-std::string vesztett_sor(int n);
-std::string dontetlen_sor(int n);
-std::string fuccs_sor(int n);  // empty for none
-// The whole tally of a run of `jatszott` rounds with these counts.
-std::string osszesito(int jatszott, int nyert_db, int vesztett_db,
-                      int dontetlen_db, int fuccs_db);
 // The parts of a card's lines and of the totals line, as the lines begin.
 inline constexpr std::string_view elso_lap = "Az első húzott kártyája a ";
 inline constexpr std::string_view kapott_lap = "A kapott kártya a ";

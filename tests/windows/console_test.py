@@ -134,8 +134,8 @@ def a_whole_run(c):
     rc = c.finish()
     text = c.dialogue()
     # Short pieces of the tally's lines, which the console may wrap.
-    ended = TEXTS["eredmenyek_eleje"].split("\n")[0] in text or DISQUALIFIED in text
-    undecided = TEXTS["egyiksem_eleje"].split(",")[1] in text or DISQUALIFIED in text
+    ended = "Nos akkor az eredmények..." in text or DISQUALIFIED in text
+    undecided = " de mivel én sem" in text or DISQUALIFIED in text
     return rc, ended and rc == (1 if undecided else 0)
 
 
