@@ -62,7 +62,8 @@ struct ellenor {
 
   // The outcome line, which must be the one that the totals give.
   void kimenetet_ellenoriz(const std::string& sor) {
-    const bool jb = jatekosvege <= 21, bb = bankarvege <= 21;
+    const bool jb = jatekosvege <= szabaly.pont_hatar,
+               bb = bankarvege <= szabaly.pont_hatar;
     std::string_view vart;
     int* no = nullptr;
     if (jb && bb && jatekosvege > bankarvege) {
@@ -99,12 +100,14 @@ struct ellenor {
     } else if (kezdodik(s, jatekos_ossz)) {
       if (k.bankarjon) baj("the player draws after the banker", s);
       k.jatekos += ertek[nev];
-      if (++k.jatekoslap > 5) baj("more than five cards", s);
+      if (++k.jatekoslap > szabaly.lap_hatar) baj("more than five cards", s);
       if (std::stoi(s.substr(jatekos_ossz.size())) != k.jatekos) {
         baj("player total not the sum", s);
       }
     } else if (kezdodik(s, bankar_ossz)) {
-      if (k.bankar >= 19) baj("the banker draws on 19 or more", s);
+      if (k.bankar >= szabaly.bankar_megall) {
+        baj("the banker draws on 19 or more", s);
+      }
       k.bankarjon = true;
       k.bankar += ertek[nev];
       ++k.bankarlap;
@@ -119,9 +122,10 @@ struct ellenor {
       if (bankarvege != k.bankar || jatekosvege != k.jatekos) {
         baj("totals not the sums shown", s);
       }
-      if (k.bankar < 19 || k.bankarlap == 0)
+      if (k.bankar < szabaly.bankar_megall || k.bankarlap == 0)
         baj("the banker stood below 19", s);
-      if (k.jatekoslap < 2 || (k.jatekos < 15))
+      if (k.jatekoslap < szabaly.legalabb_lap ||
+          k.jatekos < szabaly.legalabb_pont)
         baj("an invalid stop scored", s);
       ++pontozott;
       kimenetre_var = true;

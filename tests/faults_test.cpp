@@ -96,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 // disqualification's wait, with status 1: twenty deals, a clock each.
 TEST(Faults, CutInTheMiddleOfRounds) {
   ORA_KELL();
-  constexpr std::time_t ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
-  for (std::time_t mp = ujev; mp < ujev + 20; ++mp) {
+  for (std::time_t mp = orak.ujev; mp < orak.ujev + orak.hibak_sora; ++mp) {
     SCOPED_TRACE(mp);
     inditas i = billentyukkel("kiiiiiiiiiiii");
     const std::vector<std::string> ora = orara(mp);

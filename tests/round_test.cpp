@@ -160,9 +160,9 @@ TEST_P(Round, TranscriptCounterAndStatus) {
   EXPECT_EQ(l.j.vesztett, k.nott == veszit ? 1 : 0);
   EXPECT_EQ(l.j.dontetlen, k.nott == dont ? 1 : 0);
   EXPECT_EQ(l.j.fuccs, k.nott == ket_fuccs ? 1 : 0);
-  EXPECT_LE(l.j.lapszam, 5);
+  EXPECT_LE(l.j.lapszam, szabaly.lap_hatar);
   if (k.allapot < 0) {
-    EXPECT_GE(l.j.bankar, 19);
+    EXPECT_GE(l.j.bankar, szabaly.bankar_megall);
   }
 }
 

@@ -72,8 +72,7 @@ lefutas lefuttat_oraval(std::string_view billentyuk, std::time_t mp,
 
 std::time_t orat_keres(std::string_view billentyuk,
                        const std::function<bool(const lefutas&)>& jo) {
-  constexpr std::time_t ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
-  for (std::time_t mp = ujev; mp < ujev + 86400; ++mp) {
+  for (std::time_t mp = orak.ujev; mp < orak.ujev + orak.oraval_keres; ++mp) {
     if (jo(lefuttat_oraval(billentyuk, mp))) return mp;
   }
   return 0;

@@ -20,6 +20,26 @@ constexpr std::uint32_t lap(int szin, int rang) {
 enum : int { piros, zold, makk, tok };
 enum : int { also, felso, kiraly, asz, het, nyolc, kilenc, tiz };
 
+// The rules' numbers, as the tests know them from the rules, apart from
+// the product's own constants.
+struct szabalyok_szamai {
+  int pont_hatar = 21;     // more is a bust; reached, the turn ends
+  int lap_hatar = 5;       // the player's cards at most
+  int bankar_megall = 19;  // the banker draws below it
+  int legalabb_pont = 15;  // a stop below it disqualifies
+  int legalabb_lap = 2;    // and so does one with fewer cards
+};
+inline constexpr szabalyok_szamai szabaly{};
+
+// The clocks that tests start from, and how far each search for a deal
+// goes: the first second of 2026, UTC.
+struct probaorak {
+  std::time_t ujev = 1767225600;     // 2026-01-01 00:00:00 UTC
+  std::time_t oraval_keres = 86400;  // a day, in-process
+  std::time_t hibak_sora = 20;       // the Faults cases' deals
+};
+inline constexpr probaorak orak{};
+
 // A console on two temporary files of its own, as the real run has
 // descriptors: the keys, read as a pipe would give them, and the text
 // written. Closed when it goes.

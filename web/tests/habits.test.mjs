@@ -4,10 +4,10 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 
-import { MENU_VEGE, bongeszo, gepel, kiszolgal, konzol_szovege, latott, megnyit, oldal,
+import { ORAK, MENU_VEGE, bongeszo, gepel, kiszolgal, konzol_szovege, latott, megnyit, oldal,
          var_vegere } from "./harness.mjs";
 
-const ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
+const { ujev } = ORAK;
 const szavak = (t) => t.split(/\s+/).filter((s) => s !== "");
 const tomor = (t) => t.replace(/\s+/g, "");
 

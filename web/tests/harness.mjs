@@ -24,6 +24,10 @@ export const SZOVEGEK = szovegek();
 // The menu's last line: the game waits for a key there.
 export const MENU_VEGE = SZOVEGEK.menuszoveg.trimEnd().split("\n").at(-1);
 
+// The clock that the tests start from, the first second of 2026 in UTC,
+// and how far a search for a deal goes from it.
+export const ORAK = { ujev: 1767225600, keres: 400 };
+
 export const SITE = process.env.HUSZONEGY_SITE;
 export const CONSOLE_GAME = process.env.HUSZONEGY_CONSOLE_GAME;
 export const FAKETIME = process.env.HUSZONEGY_FAKETIME;
@@ -179,8 +183,7 @@ export function konzol_szovege(billentyuk, mp) {
 // The first second from 2026 on at which the console game, on these keys,
 // writes what `jo` looks for: a deal for a case that needs one.
 export function ora_keres(billentyuk, jo) {
-  const ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
-  for (let mp = ujev; mp < ujev + 400; ++mp) {
+  for (let mp = ORAK.ujev; mp < ORAK.ujev + ORAK.keres; ++mp) {
     if (jo(konzol_szovege(billentyuk, mp))) return mp;
   }
   throw new Error(`no second of the day's deals for ${JSON.stringify(billentyuk)}`);

@@ -7,10 +7,10 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 
-import { MENU_VEGE, SZOVEGEK, bongeszo, gepel, kiszolgal, konzol_szovege, latott,
+import { ORAK, MENU_VEGE, SZOVEGEK, bongeszo, gepel, kiszolgal, konzol_szovege, latott,
          megnyit, oldal, ora_keres, var_szovegre, var_vegere } from "./harness.mjs";
 
-const ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
+const { ujev } = ORAK;
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 // The keys as the console reads them from a terminal.

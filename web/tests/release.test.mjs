@@ -10,10 +10,10 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { MENU_VEGE, SITE, SZIGORU, bongeszo, gepel, kiszolgal, konzol_szovege, latott,
+import { ORAK, MENU_VEGE, SITE, SZIGORU, bongeszo, gepel, kiszolgal, konzol_szovege, latott,
          megnyit, oldal, var_szovegre, var_vegere } from "./harness.mjs";
 
-const ujev = 1767225600;  // 2026-01-01 00:00:00 UTC
+const { ujev } = ORAK;
 const ZIP = process.env.HUSZONEGY_ZIP;
 // A game whose text no deal changes: the rules, quit, a key.
 const BILLENTYUK = ["s", "n", "x"];
