@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   std::FILE* f = std::fopen(argv[1], "w");
   if (f == nullptr) return 1;
   const std::string menu_sor = std::string(udvozlet) + std::string(menuszoveg);
-  std::fprintf(f, "/* Made by the build from tests/harness/dialogue.h. */\n");
+  std::fprintf(f, "/* Made by the build from tests/harness/texts.json. */\n");
   c_szoveg(f, "menu_utf8", menu_sor);
   c_szoveg(f, "menu_cp1250", cp1250(menu_sor));
   c_szoveg(f, "bye_utf8", bucsu);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game.h"
+#include "texts.h"  // the texts that tests expect, from texts.json
 
 // The index of a card: suit 0-3 (piros, zöld, makk, tök), rank 0-7 (alsó,
 // felső, király, ász, hét, nyolc, kilenc, tíz).
@@ -84,60 +85,6 @@ lefutas lefuttat_oraval(std::string_view billentyuk, std::time_t mp,
 // 0 if no second of that day's deals does.
 std::time_t orat_keres(std::string_view billentyuk,
                        const std::function<bool(const lefutas&)>& jo);
-
-// The texts of the dialogue that tests expect, spelled out once here.
-inline constexpr std::string_view udvozlet =
-    "Üdvözlöm a huszonegyes játékban!\n";
-inline constexpr std::string_view menuszoveg =
-    "Kérem válasszon:\nk: játék kezdése\ns: A játék szabályainak "
-    "elolvasása\nn: kilépés\n";
-// The rules end in a credit line of the authors' own, with no line break:
-// the invitation's \n closes it.
-inline constexpr std::string_view szabalyok =
-    "A bankár mindenkinek egy lapot ad, utoljára magának is. Ezután minden\n"
-    "játékos tesz. Legalább két lapot kérni kell, és 15 pont alatt megállni "
-    "nem\n szabad.\nHa a pontszám nagyobb 21-nél, a játékos befuccsol, vagyis "
-    "veszít. Egyébként az\nnyer, akinek több pontja van.\nA lapok értékei: "
-    "\nAlsó: 2\nFelső: 3\nKirály: 4\nÁsz: 11\nA hetes, nyolcas, kilences és "
-    "tizes kártyák értékei egyértelmüek.:)\nKellemes szórakozást!\n";
-inline constexpr std::string_view meghivas =
-    "\nKedvet kapott a játékra? Ha igen, nyomja meg a k betüt! Ha meg "
-    "megíjedt... Akkor ne kerüljön a szemem elé, és nyomja meg az n "
-    "betüt!\n";
-inline constexpr std::string_view bucsu =
-    "Rendben, értettem... Viszlát! Az ablak bezárásához nyomjon meg egy "
-    "billentyűt!";
-inline constexpr std::string_view kerdes = "Szeretne újra húzni? (i/n)\n";
-inline constexpr std::string_view ujrakerdes =
-    "Szeretne még egyet játszani? (i/n)\n";
-inline constexpr std::string_view kiesett =
-    "Szabálytalan művelet, ezért ön kiesett! Máskor figyelmesebben olvassa el "
-    "a játék leírását!\nÉn nem szomorkodok, mivel ilyenkor mindent visz a "
-    "bank!\nBüntetésül nyomjon le egy billentyűt!\n";
-inline constexpr std::string_view korlat =
-    "Sajnálom, ennél többet nem húzhat! Épp ezért én jövök!\n";
-inline constexpr std::string_view huszonegy =
-    "Az nevet a legjobban, aki utoljára nevet!\nMost én következem!\n";
-inline constexpr std::string_view nyert_szoveg = "Gratulálok, ön nyert!\n";
-inline constexpr std::string_view dontetlen_szoveg =
-    "Hopsz, döntetlen! Önnek kivételesen nagy szerencséje van...\n";
-inline constexpr std::string_view kikapott =
-    "Hát ez ma önnek nem jött be... Na de nembaj, majd legközelebb!\n";
-inline constexpr std::string_view befuccsolt =
-    "Sajnálom, ön sajnos most nem nyert... De ne adja fel, próbálkozzon "
-    "tovább!\n";
-inline constexpr std::string_view mindketten =
-    "Hát így jártunk, egyikünk se nyert.\n";
-inline constexpr std::string_view hajra =
-    "Akkor hajrá! Úgyis én fogok nyerni!\n";
-// The parts of a card's lines and of the totals line, as the lines begin.
-inline constexpr std::string_view elso_lap = "Az első húzott kártyája a ";
-inline constexpr std::string_view kapott_lap = "A kapott kártya a ";
-inline constexpr std::string_view lap_erteke = "melynek értéke: ";
-inline constexpr std::string_view jatekos_ossz = "A kártyái összértéke:";
-inline constexpr std::string_view bankar_ossz = "A kártyáim értéke:";
-inline constexpr std::string_view osszegek_eleje = "az én kártyáim értéke: ";
-inline constexpr std::string_view osszegek_kozepe = ", az öné pedig ";
 
 // The lines of one card: the player's first, the player's next, the banker's.
 std::string elso(std::string_view nev, int ertek);

@@ -1,6 +1,7 @@
 """Wine's console host on a pseudo-terminal: the game as a Windows console
 user has it, typed on and read back as the terminal shows it."""
 import fcntl
+import json
 import os
 import pty
 import re
@@ -22,17 +23,11 @@ CTRL_C_EXIT = 0xC000013A
 
 
 def dialogue_texts():
-    """The dialogue's texts as the C++ tests spell them, once, in
-    harness/dialogue.h: each string_view constant's adjacent literals."""
-    path = os.path.join(os.path.dirname(__file__), "..", "harness", "dialogue.h")
+    """The dialogue's texts that the tests expect, from their one spelling,
+    harness/texts.json."""
+    path = os.path.join(os.path.dirname(__file__), "..", "harness", "texts.json")
     with open(path, encoding="utf-8") as f:
-        source = f.read()
-    texts = {}
-    for name, literals in re.findall(
-            r"std::string_view (\w+) =\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+);", source):
-        parts = re.findall(r"\"((?:[^\"\\]|\\.)*)\"", literals)
-        texts[name] = "".join(parts).replace("\\n", "\n")
-    return texts
+        return json.load(f)
 
 
 TEXTS = dialogue_texts()

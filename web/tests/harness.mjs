@@ -8,18 +8,9 @@ import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
 
-// The dialogue's texts as the C++ tests spell them, once, in
-// tests/harness/dialogue.h: each string_view constant's adjacent literals.
-function szovegek() {
-  const forras = readFileSync(new URL("../../tests/harness/dialogue.h", import.meta.url), "utf8");
-  const t = {};
-  for (const [, nev, literalok] of forras.matchAll(
-    /std::string_view (\w+) =\s*((?:"(?:[^"\\]|\\.)*"\s*)+);/g)) {
-    t[nev] = [...literalok.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((m) => m[1]).join("")
-      .replaceAll("\\n", "\n");
-  }
-  return t;
-}
+// The dialogue's texts that the tests expect, from their one spelling.
+const szovegek = () =>
+  JSON.parse(readFileSync(new URL("../../tests/harness/texts.json", import.meta.url), "utf8"));
 export const SZOVEGEK = szovegek();
 // The menu's last line: the game waits for a key there.
 export const MENU_VEGE = SZOVEGEK.menuszoveg.trimEnd().split("\n").at(-1);
