@@ -64,7 +64,7 @@
   // `kiirta` settles once xterm.js has parsed every write handed to it;
   // `olvasasok` counts the game's key reads.
   window.huszonegy = { terminal: term, kiirta: () => new Promise((r) => term.write("", r)),
-                       get olvasasok() { return olvasasok; } };
+                       get olvasasok() { return jatek === null ? 0 : jatek.huszonegyReads(); } };
   new ResizeObserver(() => illeszto.fit()).observe(doboz);
 
   // Tab and Shift+Tab move the focus; F5 and Ctrl+R reload; Ctrl+C or
@@ -75,31 +75,17 @@
     return !(term.hasSelection() && ctrl && (/^c$/i.test(e.key) || e.key === "Insert"));
   });
 
-  // The keys typed and not yet read, as bytes from `fej` on, and the read
-  // that waits. A paste of any length is read key by key.
-  const kodolo = new TextEncoder();
-  let sor = [];
-  let fej = 0;
-  let varo = null;
+  // The keys go to the running game, which reads them one at a time
+  // (src/console/platform/page-web.js).
+  let jatek = null;
   let fut = false;
-  const varakozik = () => sor.length - fej;
-  function kovetkezobajt() {
-    const b = sor[fej++];
-    if (fej > 4096 && fej * 2 > sor.length) {
-      sor = sor.slice(fej);
-      fej = 0;
-    }
-    return b;
-  }
-
   function billentyu(szoveg) {
-    const bajtok = kodolo.encode(szoveg);
-    if (!fut || bajtok.length === 0) return;  // an empty paste is no key
-    for (const b of bajtok) sor.push(b);
-    if (varo !== null) {
-      const ebreszt = varo;
-      varo = null;
-      ad(ebreszt, kovetkezobajt());
+    if (!fut) return;
+    try {
+      jatek.huszonegyType(szoveg);
+    } catch (e) {
+      fut = false;
+      baj("leallt", e);
     }
   }
   term.onData(billentyu);
@@ -151,25 +137,6 @@
     term.write(tordel(szoveg));
   }
 
-  // Gives a waiting key read its key: the game runs on inside this call
-  // until its next key read, or to its end. It ends by exit(), which the
-  // runtime throws as an ExitStatus, or by returning from main, which
-  // leaves this call with no key read asked for.
-  const kilepes = (e) => e && e.name === "ExitStatus";
-  let olvasasok = 0;
-  function ad(ebreszt, bajt) {
-    const elotte = olvasasok;
-    try {
-      ebreszt(bajt);
-    } catch (e) {
-      if (!kilepes(e)) {
-        fut = false;
-        baj("leallt", e);
-        return;
-      }
-    }
-    if (olvasasok === elotte) befejez();
-  }
 
   function befejez() {
     if (!fut) return;
@@ -185,9 +152,6 @@
   }
 
   function indit(m, elso) {
-    sor = [];
-    fej = 0;
-    varo = null;
     fut = true;
     valasz = "";
     oszlop = 0;
@@ -198,17 +162,11 @@
     gombokra(true);
     document.documentElement.dataset.allapot = "fut";
     requestAnimationFrame(() => term.focus());  // after the first text's layout
-    createHuszonegy({
-      // The next key for the game's key read: now if one waits, else
-      // when one is typed. The answer so far is told first.
-      huszonegyKey: (ebreszt) => {
-        ++olvasasok;
-        bejelent();
-        if (varakozik() > 0) ebreszt(kovetkezobajt());  // no game code runs in it yet
-        else varo = ebreszt;
-      },
-      huszonegyWaiting: varakozik,
+    // The contract with the game: src/console/platform/page-web.js.
+    jatek = {
       huszonegyWrite: kiir,
+      huszonegyRead: bejelent,
+      huszonegyEnd: befejez,
       // The page's module, never a fetch of the runtime's own, and
       // instantiated at once: the game's first text goes out in the same
       // task as the page's start, for the next frame to show.
@@ -222,12 +180,11 @@
           throw e;
         }
       },
-      onExit: befejez,
       print: () => {},
       printErr: (s) => console.error(s),
-    }).catch((e) => {
-      if (kilepes(e)) befejez();
-      else baj("leallt", e);
+    };
+    createHuszonegy(jatek).catch((e) => {
+      if (fut) baj("leallt", e);  // the end's own ExitStatus comes after it
     });
   }
 
