@@ -16,10 +16,10 @@ namespace {
 void BM_Session(benchmark::State& state) {
   const auto korok = static_cast<int>(state.range(0));
   std::string billentyuk = "k";
-  std::vector<std::uint32_t> lapok;
+  std::vector<std::uint32_t> kiosztas;
   for (int n = 0; n < korok; ++n) {
     billentyuk += n == 0 ? "in" : "iin";
-    lapok.insert(lapok.end(), {7, 15, 23, 30});  // 20 against 19
+    kiosztas.insert(kiosztas.end(), {7, 15, 23, 30});  // 20 against 19
   }
   billentyuk += "nx";
   // The keys come from a file, the text goes to /dev/null, as the real
@@ -33,9 +33,9 @@ void BM_Session(benchmark::State& state) {
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     std::rewind(be);
     jatek j;
-    j.sors.sor = lapok;
-    j.kon.be = fileno(be);
-    j.kon.ki = semmi;
+    j.sors.sor = kiosztas;
+    j.kon.bemeneti = fileno(be);
+    j.kon.kimeneti = semmi;
     const int allapot = futas(j);
     if (allapot != 0 || j.nyert != korok) std::abort();
   }

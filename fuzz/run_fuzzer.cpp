@@ -39,8 +39,8 @@ std::map<std::string, int> ertekek() {
 
 // What one round's transcript has shown so far.
 struct kor_kovetes {
-  std::set<std::string> lapok;  // every card dealt in the round
-  int jatekos = 0, bankar = 0;  // the sums of the values shown
+  std::set<std::string> huzott_nevek;   // every card dealt in the round
+  int jatekosossz = 0, bankarossz = 0;  // the sums of the values shown
   int jatekoslap = 0, bankarlap = 0;
   bool bankarjon = false;  // the banker's cards have begun
 };
@@ -50,14 +50,15 @@ struct ellenor {
   kor_kovetes k;
   std::string nev;    // the card named on the line before
   int pontozott = 0;  // rounds scored (totals lines)
-  int nyertek = 0, vesztettek = 0, dontetlenek = 0, fuccsok = 0;
+  int nyertek = 0, vesztettek = 0, dontetlenek = 0, kettosfuccsok = 0;
   bool kimenetre_var = false;  // a totals line wants its outcome next
   int jatekosvege = 0, bankarvege = 0;
 
-  void lap(const std::string& sor, std::string_view eleje) {
+  void kartya_sor(const std::string& sor, std::string_view eleje) {
     nev = sor.substr(eleje.size());
     if (ertek.count(nev) == 0) baj("no such card", sor);
-    if (!k.lapok.insert(nev).second) baj("a card dealt twice in a round", sor);
+    if (!k.huzott_nevek.insert(nev).second)
+      baj("a card dealt twice in a round", sor);
   }
 
   // The outcome line, which must be the one that the totals give.
@@ -73,7 +74,7 @@ struct ellenor {
     } else if (jb && bb) {
       vart = kikapott, no = &vesztettek;
     } else if (!jb && !bb) {
-      vart = mindketten, no = &fuccsok;
+      vart = mindketten, no = &kettosfuccsok;
     } else if (jb) {
       vart = nyert_szoveg, no = &nyertek;
     } else {
@@ -88,30 +89,30 @@ struct ellenor {
     if (kimenetre_var) return kimenetet_ellenoriz(s);
     if (kezdodik(s, elso_lap)) {
       k = kor_kovetes{};
-      lap(s, elso_lap);
-      k.jatekos = ertek[nev];
+      kartya_sor(s, elso_lap);
+      k.jatekosossz = ertek[nev];
       k.jatekoslap = 1;
     } else if (kezdodik(s, kapott_lap)) {
-      lap(s, kapott_lap);
+      kartya_sor(s, kapott_lap);
     } else if (kezdodik(s, lap_erteke)) {
       if (std::stoi(s.substr(lap_erteke.size())) != ertek[nev]) {
         baj("value not the card's", s);
       }
     } else if (kezdodik(s, jatekos_ossz)) {
       if (k.bankarjon) baj("the player draws after the banker", s);
-      k.jatekos += ertek[nev];
+      k.jatekosossz += ertek[nev];
       if (++k.jatekoslap > szabaly.lap_hatar) baj("more than five cards", s);
-      if (std::stoi(s.substr(jatekos_ossz.size())) != k.jatekos) {
+      if (std::stoi(s.substr(jatekos_ossz.size())) != k.jatekosossz) {
         baj("player total not the sum", s);
       }
     } else if (kezdodik(s, bankar_ossz)) {
-      if (k.bankar >= szabaly.bankar_megall) {
+      if (k.bankarossz >= szabaly.bankar_megall) {
         baj("the banker draws on 19 or more", s);
       }
       k.bankarjon = true;
-      k.bankar += ertek[nev];
+      k.bankarossz += ertek[nev];
       ++k.bankarlap;
-      if (std::stoi(s.substr(bankar_ossz.size())) != k.bankar) {
+      if (std::stoi(s.substr(bankar_ossz.size())) != k.bankarossz) {
         baj("banker total not the sum", s);
       }
     } else if (kezdodik(s, osszegek_eleje)) {
@@ -119,13 +120,13 @@ struct ellenor {
       if (vesszo == std::string::npos) baj("totals line", s);
       bankarvege = std::stoi(s.substr(osszegek_eleje.size()));
       jatekosvege = std::stoi(s.substr(vesszo + osszegek_kozepe.size()));
-      if (bankarvege != k.bankar || jatekosvege != k.jatekos) {
+      if (bankarvege != k.bankarossz || jatekosvege != k.jatekosossz) {
         baj("totals not the sums shown", s);
       }
-      if (k.bankar < szabaly.bankar_megall || k.bankarlap == 0)
+      if (k.bankarossz < szabaly.bankar_megall || k.bankarlap == 0)
         baj("the banker stood below 19", s);
       if (k.jatekoslap < szabaly.legalabb_lap ||
-          k.jatekos < szabaly.legalabb_pont)
+          k.jatekosossz < szabaly.legalabb_pont)
         baj("an invalid stop scored", s);
       ++pontozott;
       kimenetre_var = true;
@@ -139,12 +140,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   const std::size_t n =
       size == 0 ? 0 : std::min<std::size_t>(data[0], size - 1);
-  std::vector<std::uint32_t> lapok(data + 1, data + 1 + n);
+  std::vector<std::uint32_t> kiosztas(data + 1, data + 1 + n);
   const std::size_t billentyuk = size == 0 ? 0 : 1 + n;
   const lefutas l = lefuttat(
       std::string_view(reinterpret_cast<const char*>(data) + billentyuk,
                        size - billentyuk),
-      lapok);
+      kiosztas);
   const int allapot = l.allapot;
   const std::string& ki = l.szoveg;
   const jatek& j = l.j;
@@ -155,10 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   for (std::string egy; std::getline(sorok, egy);) e.sort_olvas(egy);
   if (e.kimenetre_var) baj("a totals line without an outcome", "");
   if (e.nyertek != j.nyert || e.vesztettek != j.vesztett ||
-      e.dontetlenek != j.dontetlen || e.fuccsok != j.fuccs) {
+      e.dontetlenek != j.dontetlen || e.kettosfuccsok != j.kettosfuccs) {
     baj("the counters differ from the outcomes shown", "");
   }
-  if (j.nyert + j.vesztett + j.dontetlen + j.fuccs != e.pontozott) {
+  if (j.nyert + j.vesztett + j.dontetlen + j.kettosfuccs != e.pontozott) {
     baj("not one counter a scored round", "");
   }
   if (allapot == 0 && !ki.ends_with("\nGratulálok, remélem máskor is "

@@ -22,9 +22,9 @@ TEST(Binary, PipedRunInWindows1250AndInUtf8) {
     const folyamat e = futtat(i);
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.hiba, "");
-    EXPECT_EQ(e.ki, lefuttat("sxnq", {}, utf8).szoveg);
+    EXPECT_EQ(e.kimenet_szoveg, lefuttat("sxnq", {}, utf8).szoveg);
     const std::string eleje = utf8 ? std::string(udvozlet) : cp1250(udvozlet);
-    EXPECT_EQ(e.ki.compare(0, eleje.size(), eleje), 0);
+    EXPECT_EQ(e.kimenet_szoveg.compare(0, eleje.size(), eleje), 0);
   }
 }
 
@@ -43,9 +43,9 @@ TEST(Binary, DisqualifiedAfterTheFirstCard) {
     std::string elvart = std::string(udvozlet) + std::string(menuszoveg) +
                          elso(k.nev, k.ertek) + std::string(kerdes) +
                          std::string(kiesett);
-    talalt = talalt || e.ki == elvart;
+    talalt = talalt || e.kimenet_szoveg == elvart;
   }
-  EXPECT_TRUE(talalt) << e.ki;
+  EXPECT_TRUE(talalt) << e.kimenet_szoveg;
 }
 
 // The game on the keys, its clock frozen at the second, in UTF-8.
@@ -74,7 +74,7 @@ TEST(Binary, TheDealFollowsTheClock) {
     SCOPED_TRACE(mp);
     const folyamat e = oraval_futtat(billentyuk, mp);
     EXPECT_EQ(kilepes(e), 1);
-    EXPECT_EQ(e.ki, lefuttat_oraval(billentyuk, mp).szoveg);
+    EXPECT_EQ(e.kimenet_szoveg, lefuttat_oraval(billentyuk, mp).szoveg);
   }
 }
 
@@ -90,7 +90,7 @@ TEST(Binary, ATallyEndsWithStatusZero) {
   const folyamat e = oraval_futtat(billentyuk, mp);
   EXPECT_EQ(kilepes(e), 0);
   EXPECT_EQ(e.hiba, "");
-  EXPECT_EQ(e.ki, lefuttat_oraval(billentyuk, mp).szoveg);
+  EXPECT_EQ(e.kimenet_szoveg, lefuttat_oraval(billentyuk, mp).szoveg);
 }
 
 // What decides the encoding: the first of LC_ALL, LC_CTYPE and LANG that is
@@ -146,7 +146,7 @@ TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
     i.billentyuk = "nx";
     const folyamat f = futtat(i);
     EXPECT_EQ(kilepes(f), 1);
-    EXPECT_EQ(f.ki, lefuttat("nx", {}, e.utf8).szoveg);
+    EXPECT_EQ(f.kimenet_szoveg, lefuttat("nx", {}, e.utf8).szoveg);
   }
 }
 
@@ -162,18 +162,18 @@ TEST(Binary, AnInstalledLocaleWithoutACodesetSaysItsOwn) {
   char minta[] = "/tmp/huszonegy-locale-XXXXXX";
   ASSERT_NE(mkdtemp(minta), nullptr);
   const std::filesystem::path mappa = minta;
-  for (const auto& [kodlap, utf8] :
+  for (const auto& [kodkeszlet, utf8] :
        {std::pair{"UTF-8", true}, std::pair{"ISO-8859-2", false}}) {
-    SCOPED_TRACE(kodlap);
-    const std::string parancs = std::string("localedef -i hu_HU -f ") + kodlap +
-                                " " + mappa.string() + "/xx_YY";
+    SCOPED_TRACE(kodkeszlet);
+    const std::string parancs = std::string("localedef -i hu_HU -f ") +
+                                kodkeszlet + " " + mappa.string() + "/xx_YY";
     ASSERT_EQ(std::system(parancs.c_str()), 0) << parancs;
     inditas i;
     i.env = {"LANG=xx_YY", "LOCPATH=" + mappa.string()};
     i.billentyuk = "nx";
     const folyamat f = futtat(i);
     EXPECT_EQ(kilepes(f), 1);
-    EXPECT_EQ(f.ki, lefuttat("nx", {}, utf8).szoveg);
+    EXPECT_EQ(f.kimenet_szoveg, lefuttat("nx", {}, utf8).szoveg);
     std::filesystem::remove_all(mappa / "xx_YY");
   }
   std::filesystem::remove_all(mappa);
@@ -183,25 +183,26 @@ TEST(Binary, AnInstalledLocaleWithoutACodesetSaysItsOwn) {
 // late and for a reader that is slow, and leaves the flags as it found them.
 TEST(Binary, NonBlockingInputIsWaitedOn) {
   inditas i;
-  i.be = bemenet::keso_cso;
+  i.bemenete = bemenet::keso_cso;
   i.billentyuk = "ssnx";
   const folyamat e = futtat(i);
   EXPECT_EQ(kilepes(e), 1);
   EXPECT_EQ(e.hiba, "");
-  EXPECT_EQ(e.ki, lefuttat("ssnx", {}, false).szoveg);
+  EXPECT_EQ(e.kimenet_szoveg, lefuttat("ssnx", {}, false).szoveg);
   EXPECT_TRUE(e.nem_blokkol);
 }
 
 TEST(Binary, NonBlockingOutputReadSlowlyGetsEveryByte) {
   inditas i;
-  i.ki = kimenet::lassu_cso;
+  i.kimenete = kimenet::lassu_cso;
   i.billentyuk = std::string(200, 's') + "nx";  // far more than a pipe holds
   const folyamat e = futtat(i, milliseconds(20000));
   EXPECT_FALSE(e.lejart);
   EXPECT_EQ(kilepes(e), 1);
   const std::string vart = lefuttat(i.billentyuk, {}, false).szoveg;
   ASSERT_GT(vart.size(), 100000u);
-  EXPECT_TRUE(e.ki == vart) << e.ki.size() << " bytes of " << vart.size();
+  EXPECT_TRUE(e.kimenet_szoveg == vart)
+      << e.kimenet_szoveg.size() << " bytes of " << vart.size();
 }
 
 }  // namespace

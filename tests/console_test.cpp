@@ -12,7 +12,7 @@ namespace {
 
 // Windows-1250 bytes of the Hungarian letters, in UTF-8, written out from
 // the code page's table independently of the code under test.
-const std::map<char, std::string> kodlap = {
+const std::map<char, std::string> cp1250_tabla = {
     {'\xC1', "Á"}, {'\xC9', "É"}, {'\xCD', "Í"}, {'\xD3', "Ó"}, {'\xD6', "Ö"},
     {'\xD5', "Ő"}, {'\xDA', "Ú"}, {'\xDC', "Ü"}, {'\xDB', "Ű"}, {'\xE1', "á"},
     {'\xE9', "é"}, {'\xED', "í"}, {'\xF3', "ó"}, {'\xF6', "ö"}, {'\xF5', "ő"},
@@ -24,8 +24,8 @@ std::string visszafejt(std::string_view bajtok) {
     if (static_cast<unsigned char>(c) < 0x80) {
       ki.push_back(c);
     } else {
-      const auto it = kodlap.find(c);
-      ki += it == kodlap.end() ? "<?>" : it->second;
+      const auto it = cp1250_tabla.find(c);
+      ki += it == cp1250_tabla.end() ? "<?>" : it->second;
     }
   }
   return ki;
@@ -40,7 +40,7 @@ std::string kiirva(bool utf8, std::string_view szoveg) {
 }
 
 TEST(Encoding, EveryHungarianLetterInBothEncodings) {
-  for (const auto& [bajt, keresett] : kodlap) {
+  for (const auto& [bajt, keresett] : cp1250_tabla) {
     SCOPED_TRACE(keresett);
     EXPECT_EQ(kiirva(false, keresett), std::string(1, bajt));
     EXPECT_EQ(kiirva(true, keresett), keresett);
@@ -62,11 +62,12 @@ TEST(Encoding, AWholeRunInWindows1250ReadsAsInUtf8) {
       "i"
       "n"
       "x";
-  const std::vector<std::uint32_t> lapok = {
-      lap(piros, tiz), lap(zold, tiz), lap(makk, tiz), lap(tok, kilenc),
-      lap(piros, asz), lap(zold, asz), lap(makk, asz), lap(tok, asz)};
-  const lefutas u = lefuttat(billentyuk, lapok, true);
-  const lefutas w = lefuttat(billentyuk, lapok, false);
+  const std::vector<std::uint32_t> kiosztas = {
+      lap_indexe(piros, tiz),  lap_indexe(zold, tiz),  lap_indexe(makk, tiz),
+      lap_indexe(tok, kilenc), lap_indexe(piros, asz), lap_indexe(zold, asz),
+      lap_indexe(makk, asz),   lap_indexe(tok, asz)};
+  const lefutas u = lefuttat(billentyuk, kiosztas, true);
+  const lefutas w = lefuttat(billentyuk, kiosztas, false);
   EXPECT_EQ(u.allapot, 0);
   EXPECT_EQ(w.allapot, 0);
   EXPECT_NE(u.szoveg.find("Szégyen, de 1 menetet mind a ketten elbuktunk!"),
@@ -110,7 +111,7 @@ TEST(Console, TextsAreWrittenBeforeAKeyIsRead) {
 TEST(Console, NoKeyIsReadWhenTheTextCannotBeWritten) {
   probakonzol p;
   nyit(p, "n");
-  p.k.ki = -1;  // every write fails, as on a closed descriptor
+  p.k.kimeneti = -1;  // every write fails, as on a closed descriptor
   ir(p.k, "kérdés");
   EXPECT_FALSE(olvas(p.k));
   EXPECT_EQ(hany_olvasott(p), 0u);

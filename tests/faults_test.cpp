@@ -23,7 +23,7 @@ void PrintTo(const hiba_eset& h, std::ostream* os) { *os << h.nev; }
 
 inditas bemenettel(bemenet be) {
   inditas i;
-  i.be = be;
+  i.bemenete = be;
   return i;
 }
 inditas billentyukkel(const char* b) {
@@ -40,7 +40,7 @@ inditas kesve() {
 inditas kimenettel(kimenet ki, bool sigpipe_ignored = false) {
   inditas i;
   i.billentyuk = "sssssnq";
-  i.ki = ki;
+  i.kimenete = ki;
   i.sigpipe_ignored = sigpipe_ignored;
   return i;
 }
@@ -61,8 +61,8 @@ TEST_P(Faults, EndPromptlyWithTheRightStatusAndNothingOnStandardError) {
   EXPECT_EQ(e.hiba, "");
   if (h.kimenet_vege != nullptr) {
     const std::string v = h.kimenet_vege;
-    ASSERT_GE(e.ki.size(), v.size());
-    EXPECT_EQ(e.ki.substr(e.ki.size() - v.size()), v);
+    ASSERT_GE(e.kimenet_szoveg.size(), v.size());
+    EXPECT_EQ(e.kimenet_szoveg.substr(e.kimenet_szoveg.size() - v.size()), v);
   }
 }
 
@@ -105,11 +105,12 @@ TEST(Faults, CutInTheMiddleOfRounds) {
     EXPECT_EQ(kilepes(e), 1);
     EXPECT_EQ(e.hiba, "");
     const auto vegzodik = [&](std::string_view v) {
-      return e.ki.size() >= v.size() &&
-             e.ki.compare(e.ki.size() - v.size(), v.size(), v) == 0;
+      return e.kimenet_szoveg.size() >= v.size() &&
+             e.kimenet_szoveg.compare(e.kimenet_szoveg.size() - v.size(),
+                                      v.size(), v) == 0;
     };
     EXPECT_TRUE(vegzodik(kerdes) || vegzodik(ujrakerdes) || vegzodik(kiesett))
-        << e.ki;
+        << e.kimenet_szoveg;
   }
 }
 

@@ -24,7 +24,7 @@ TEST_P(MultiCodeKeys, AnswerNothingInTheMenu) {
 // stop; then "n" after one card disqualifies, as it would have at once.
 TEST_P(MultiCodeKeys, AnswerNothingInARound) {
   const std::string& k = GetParam().kodok;
-  const lefutas l = lefuttat("k" + k + "nx", {lap(piros, asz)});
+  const lefutas l = lefuttat("k" + k + "nx", {lap_indexe(piros, asz)});
   EXPECT_EQ(l.szoveg, std::string(udvozlet) + std::string(menuszoveg) +
                           elso("piros ász", 11) +
                           tobbszor(kerdes, 1 + k.size()) +
@@ -59,7 +59,7 @@ TEST(MultiCodeKeys, ACodeThatCannotContinueIsAKeyOfItsOwn) {
            eset{"a stray continuation byte", "\xA9"},
        }) {
     SCOPED_TRACE(e.nev);
-    const lefutas l = lefuttat(e.billentyuk + "knx", {lap(piros, asz)});
+    const lefutas l = lefuttat(e.billentyuk + "knx", {lap_indexe(piros, asz)});
     EXPECT_EQ(l.j.jatszott, 1);
   }
 }

@@ -45,7 +45,7 @@ TEST(Menu, OtherKeysShowTheMenuAgainAndNothingElse) {
 
 TEST(Menu, StartLeadsStraightIntoTheFirstRound) {
   for (const char* billentyuk : {"kn", "Kn"}) {
-    const lefutas l = lefuttat(billentyuk, {lap(makk, nyolc)});
+    const lefutas l = lefuttat(billentyuk, {lap_indexe(makk, nyolc)});
     EXPECT_EQ(l.szoveg.substr(0, kezdet.size()), kezdet);
     const std::string lap1 = elso("makk nyolc", 8);
     EXPECT_EQ(l.szoveg.compare(kezdet.size(), lap1.size(), lap1), 0);
@@ -56,8 +56,9 @@ TEST(Menu, StartLeadsStraightIntoTheFirstRound) {
 // The end of input at a question ends the run with status 1 and nothing
 // more; at a wait for any key it stands for the key.
 TEST(EndOfInput, AtAQuestionFailsTheRunAtAWaitCountsAsTheKey) {
-  const std::vector<std::uint32_t> nyero = {lap(piros, tiz), lap(zold, tiz),
-                                            lap(makk, tiz), lap(tok, kilenc)};
+  const std::vector<std::uint32_t> nyero = {
+      lap_indexe(piros, tiz), lap_indexe(zold, tiz), lap_indexe(makk, tiz),
+      lap_indexe(tok, kilenc)};
   struct eset {
     const char* billentyuk;
     int allapot;
@@ -86,10 +87,10 @@ TEST(OutputFault, AFailedWriteEndsTheRunWithStatusOne) {
   probakonzol p;
   nyit(p, "kinnx");
   jatek j;
-  j.sors.sor = {lap(piros, tiz), lap(zold, tiz), lap(makk, tiz),
-                lap(tok, kilenc)};
+  j.sors.sor = {lap_indexe(piros, tiz), lap_indexe(zold, tiz),
+                lap_indexe(makk, tiz), lap_indexe(tok, kilenc)};
   j.kon = p.k;
-  j.kon.ki = -1;  // every write fails, as on a closed descriptor
+  j.kon.kimeneti = -1;  // every write fails, as on a closed descriptor
   EXPECT_EQ(futas(j), 1);
   EXPECT_EQ(j.jatszott, 0);  // not played blind
   EXPECT_EQ(hany_olvasott(p), 0u);

@@ -7,20 +7,21 @@ namespace {
 // Rounds with a known outcome: the keys after the first card, and the cards.
 struct menet {
   const char* billentyuk;
-  std::vector<std::uint32_t> lapok;
+  std::vector<std::uint32_t> kiosztas;
 };
-const menet gyozelem = {"in",
-                        {lap(piros, tiz), lap(zold, tiz),     // 20
-                         lap(makk, tiz), lap(tok, kilenc)}};  // 19
+const menet gyozelem = {
+    "in",
+    {lap_indexe(piros, tiz), lap_indexe(zold, tiz),     // 20
+     lap_indexe(makk, tiz), lap_indexe(tok, kilenc)}};  // 19
 const menet vereseg = {"in",
-                       {lap(piros, tiz), lap(zold, kilenc),  // 19
-                        lap(makk, tiz), lap(tok, tiz)}};     // 20
+                       {lap_indexe(piros, tiz), lap_indexe(zold, kilenc),  // 19
+                        lap_indexe(makk, tiz), lap_indexe(tok, tiz)}};     // 20
 const menet egyenlo = {"in",
-                       {lap(piros, tiz), lap(zold, tiz),  // 20
-                        lap(makk, tiz), lap(tok, tiz)}};  // 20
+                       {lap_indexe(piros, tiz), lap_indexe(zold, tiz),  // 20
+                        lap_indexe(makk, tiz), lap_indexe(tok, tiz)}};  // 20
 const menet bukas = {"i",
-                     {lap(piros, asz), lap(zold, asz),  // 22
-                      lap(makk, asz), lap(tok, asz)}};  // 22
+                     {lap_indexe(piros, asz), lap_indexe(zold, asz),  // 22
+                      lap_indexe(makk, asz), lap_indexe(tok, asz)}};  // 22
 
 struct eset {
   const char* nev;
@@ -93,16 +94,16 @@ class Tally : public testing::TestWithParam<eset> {};
 TEST_P(Tally, TextAndStatus) {
   const eset& e = GetParam();
   std::string billentyuk = "k";
-  std::vector<std::uint32_t> lapok;
+  std::vector<std::uint32_t> kiosztas;
   for (std::size_t n = 0; n < e.menetek.size(); ++n) {
     if (n > 0) billentyuk += "I";
     billentyuk += e.menetek[n].billentyuk;
-    lapok.insert(lapok.end(), e.menetek[n].lapok.begin(),
-                 e.menetek[n].lapok.end());
+    kiosztas.insert(kiosztas.end(), e.menetek[n].kiosztas.begin(),
+                    e.menetek[n].kiosztas.end());
   }
   billentyuk += e.valasz;
   billentyuk += "x";  // the last key press
-  const lefutas l = lefuttat(billentyuk, lapok);
+  const lefutas l = lefuttat(billentyuk, kiosztas);
   const std::size_t hol = l.szoveg.rfind(ujrakerdes);
   ASSERT_NE(hol, std::string::npos);
   EXPECT_EQ(l.szoveg.substr(hol + ujrakerdes.size()), e.vart);
@@ -114,13 +115,14 @@ INSTANTIATE_TEST_SUITE_P(Tallies, Tally, testing::ValuesIn(esetek),
                          [](const auto& info) { return info.param.nev; });
 
 TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
-  std::vector<std::uint32_t> lapok = gyozelem.lapok;
-  lapok.insert(lapok.end(), vereseg.lapok.begin(), vereseg.lapok.end());
+  std::vector<std::uint32_t> kiosztas = gyozelem.kiosztas;
+  kiosztas.insert(kiosztas.end(), vereseg.kiosztas.begin(),
+                  vereseg.kiosztas.end());
   const lefutas l = lefuttat(
       "kin"
       "x5i"
       "inn ",
-      lapok);
+      kiosztas);
   const std::string elvart = std::string(ujrakerdes) + std::string(ujrakerdes) +
                              std::string(ujrakerdes) + std::string(hajra) +
                              elso("piros tíz", 10);

@@ -22,14 +22,14 @@ std::uint32_t kovetkezo(forras& f) {
 void feltolt(pakli& p) {
   constexpr std::array<std::string_view, 4> szinek = {"piros ", "zöld ",
                                                       "makk ", "tök "};
-  constexpr std::array<std::string_view, 8> lapok = {
+  constexpr std::array<std::string_view, 8> rangok = {
       "alsó", "felső", "király", "ász", "hét", "nyolc", "kilenc", "tíz"};
   constexpr std::array<std::int32_t, 8> ertekek = {2, 3, 4, 11, 7, 8, 9, 10};
   std::size_t n = 0;
   for (const std::string_view szin : szinek) {
-    for (std::size_t r = 0; r < lapok.size(); ++r) {
+    for (std::size_t r = 0; r < rangok.size(); ++r) {
       p[n].nev.assign(szin);
-      p[n].nev.append(lapok[r]);
+      p[n].nev.append(rangok[r]);
       p[n].ertek = ertekek[r];
       p[n].huzott = false;
       ++n;

@@ -23,7 +23,7 @@ void ir(konzol& k, std::int32_t szam) { k.puffer.append(std::to_string(szam)); }
 
 bool kiurit(konzol& k) {
   if (!k.hibas && !k.puffer.empty()) {
-    k.hibas = !terminal_write(k.ki, k.puffer.data(), k.puffer.size());
+    k.hibas = !terminal_write(k.kimeneti, k.puffer.data(), k.puffer.size());
   }
   k.puffer.clear();
   return !k.hibas;
@@ -37,9 +37,9 @@ bool olvas(konzol& k) {
   // waiting already. Keys typed one by one are each a key of their own.
   // The limit, as in every terminal program: Escape and keys typed ahead
   // while the game was busy read as one key.
-  const bool egyutt = nyitott(k.kulcs) && terminal_waiting(k.be);
+  const bool egyutt = nyitott(k.kulcs) && terminal_waiting(k.bemeneti);
   char c = 0;
-  switch (terminal_key(k.be, c)) {
+  switch (terminal_key(k.bemeneti, c)) {
     case terminal_code::end:
       k.kulcs = {};
       return false;
@@ -62,10 +62,10 @@ void var(konzol& k) {
   // The farewell and the tally end without a line break; on a terminal the
   // line is ended after the key, so that the shell's prompt starts afresh.
   const bool sorvegre =
-      !k.puffer.empty() && k.puffer.back() != '\n' && terminal_is(k.ki);
+      !k.puffer.empty() && k.puffer.back() != '\n' && terminal_is(k.kimeneti);
   // The whole key is taken, so that nothing of it is left for the shell.
   if (olvas(k)) {
-    while (nyitott(k.kulcs) && terminal_waiting(k.be) && olvas(k)) {
+    while (nyitott(k.kulcs) && terminal_waiting(k.bemeneti) && olvas(k)) {
     }
   }
   if (sorvegre) {

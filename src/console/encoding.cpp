@@ -46,12 +46,12 @@ char bajtja(std::uint32_t kod) {
 }  // namespace
 
 std::string cp1250(std::string_view utf8) {
-  std::string ki;
-  ki.reserve(utf8.size());
+  std::string eredmeny;
+  eredmeny.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto c = static_cast<unsigned char>(utf8[i]);
     if (c < 0x80) {
-      ki.push_back(static_cast<char>(c));
+      eredmeny.push_back(static_cast<char>(c));
       continue;
     }
     // The texts hold two-byte sequences only; anything longer is no
@@ -61,11 +61,11 @@ std::string cp1250(std::string_view utf8) {
       kod = ((c & 0x1Fu) << 6) |
             (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
     }
-    ki.push_back(bajtja(kod));
+    eredmeny.push_back(bajtja(kod));
     while (i + 1 < utf8.size() &&
            (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
       ++i;
     }
   }
-  return ki;
+  return eredmeny;
 }

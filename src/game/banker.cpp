@@ -10,13 +10,13 @@ constexpr std::int32_t megall = 19;  // the banker stands on 19 or more
 void bankarresz(jatek& j) {
   // The banker looks at its own total only: not at the player's, and not
   // at how many cards it holds.
-  j.bankar = 0;
-  while (j.bankar < megall) {
+  j.bankarossz = 0;
+  while (j.bankarossz < megall) {
     const kartyak& lap = oszt(j);
-    j.bankar += lap.ertek;
+    j.bankarossz += lap.ertek;
     mutatkovetkezo(j, lap);
     ir(j.kon, "A kártyáim értéke:");
-    ir(j.kon, j.bankar);
+    ir(j.kon, j.bankarossz);
     ir(j.kon, "\n");
   }
 }

@@ -2,7 +2,7 @@
 #include "steps.h"
 
 const kartyak& oszt(jatek& j) {
-  return j.lapok[static_cast<std::size_t>(huz(j.lapok, j.sors))];
+  return j.csomag[static_cast<std::size_t>(huz(j.csomag, j.sors))];
 }
 
 void mutat(jatek& j, std::string_view bevezeto, const kartyak& lap) {

@@ -18,10 +18,10 @@ constexpr std::string_view kiesett =
 }  // namespace
 
 vege jatekosresz(jatek& j) {
-  feltolt(j.lapok);
+  feltolt(j.csomag);
   ++j.jatszott;
   const kartyak& elso = oszt(j);
-  j.jatekos = elso.ertek;
+  j.jatekosossz = elso.ertek;
   j.lapszam = 1;
   mutat(j, "Az első húzott kártyája a ", elso);
 
@@ -30,25 +30,25 @@ vege jatekosresz(jatek& j) {
     if (!olvas(j.kon)) return koraivege;
     if (egyezik(j.kon, 'i')) {
       const kartyak& lap = oszt(j);
-      j.jatekos += lap.ertek;
+      j.jatekosossz += lap.ertek;
       ++j.lapszam;
       mutatkovetkezo(j, lap);
       ir(j.kon, "A kártyái összértéke:");
-      ir(j.kon, j.jatekos);
+      ir(j.kon, j.jatekosossz);
       ir(j.kon, "\n");
     }
     // Only a drawn card can reach a limit, so this is said once a turn.
-    const bool korlat = j.lapszam >= lapkorlat || j.jatekos >= pontkorlat;
-    if (korlat) {
-      if (j.jatekos == pontkorlat) {
+    const bool hatarnal = j.lapszam >= lapkorlat || j.jatekosossz >= pontkorlat;
+    if (hatarnal) {
+      if (j.jatekosossz == pontkorlat) {
         ir(j.kon, "Az nevet a legjobban, aki utoljára nevet!\n");
         ir(j.kon, "Most én következem!\n");
       } else {
         ir(j.kon, "Sajnálom, ennél többet nem húzhat! Épp ezért én jövök!\n");
       }
     }
-    if (korlat || egyezik(j.kon, 'n')) {
-      if (j.lapszam < legkevesebb || j.jatekos < legalabb) {
+    if (hatarnal || egyezik(j.kon, 'n')) {
+      if (j.lapszam < legkevesebb || j.jatekosossz < legalabb) {
         ir(j.kon, kiesett);
         var(j.kon);
         return koraivege;

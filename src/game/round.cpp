@@ -10,17 +10,17 @@ vege kor(jatek& j) {
 
 void eredmeny(jatek& j) {
   ir(j.kon, "az én kártyáim értéke: ");
-  ir(j.kon, j.bankar);
+  ir(j.kon, j.bankarossz);
   ir(j.kon, ", az öné pedig ");
-  ir(j.kon, j.jatekos);
+  ir(j.kon, j.jatekosossz);
   ir(j.kon, "\n");
 
-  const bool jatekosbent = j.jatekos <= pontkorlat;
-  const bool bankarbent = j.bankar <= pontkorlat;
-  if (jatekosbent && bankarbent && j.jatekos == j.bankar) {
+  const bool jatekosbent = j.jatekosossz <= pontkorlat;
+  const bool bankarbent = j.bankarossz <= pontkorlat;
+  if (jatekosbent && bankarbent && j.jatekosossz == j.bankarossz) {
     ir(j.kon, "Hopsz, döntetlen! Önnek kivételesen nagy szerencséje van...\n");
     ++j.dontetlen;
-  } else if (jatekosbent && bankarbent && j.jatekos < j.bankar) {
+  } else if (jatekosbent && bankarbent && j.jatekosossz < j.bankarossz) {
     ir(j.kon,
        "Hát ez ma önnek nem jött be... Na de nembaj, majd legközelebb!\n");
     ++j.vesztett;
@@ -34,6 +34,6 @@ void eredmeny(jatek& j) {
     ++j.vesztett;
   } else {
     ir(j.kon, "Hát így jártunk, egyikünk se nyert.\n");
-    ++j.fuccs;
+    ++j.kettosfuccs;
   }
 }

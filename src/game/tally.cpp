@@ -47,9 +47,9 @@ vege osszesites(jatek& j) {
     ir(j.kon, j.dontetlen);
     ir(j.kon, " lett döntetlen.\n");
   }
-  if (j.fuccs > 0) {
+  if (j.kettosfuccs > 0) {
     ir(j.kon, "Szégyen, de ");
-    ir(j.kon, j.fuccs);
+    ir(j.kon, j.kettosfuccs);
     ir(j.kon, " menetet mind a ketten elbuktunk!");
   }
   ir(j.kon, "\nGratulálok, ");

@@ -7,32 +7,32 @@
 #include "tempfile.h"
 
 probakonzol::~probakonzol() {
-  if (be != nullptr) std::fclose(be);
-  if (ki != nullptr) std::fclose(ki);
+  if (kulcsfajl != nullptr) std::fclose(kulcsfajl);
+  if (szovegfajl != nullptr) std::fclose(szovegfajl);
 }
 
 void nyit(probakonzol& p, std::string_view billentyuk, bool utf8) {
-  p.be = ideiglenes();
-  p.ki = ideiglenes();
-  if (p.be == nullptr || p.ki == nullptr ||
-      std::fwrite(billentyuk.data(), 1, billentyuk.size(), p.be) !=
+  p.kulcsfajl = ideiglenes();
+  p.szovegfajl = ideiglenes();
+  if (p.kulcsfajl == nullptr || p.szovegfajl == nullptr ||
+      std::fwrite(billentyuk.data(), 1, billentyuk.size(), p.kulcsfajl) !=
           billentyuk.size() ||
-      std::fflush(p.be) != 0) {
+      std::fflush(p.kulcsfajl) != 0) {
     std::abort();
   }
-  std::rewind(p.be);
+  std::rewind(p.kulcsfajl);
   p.k = konzol{};
-  p.k.be = fileno(p.be);
-  p.k.ki = fileno(p.ki);
+  p.k.bemeneti = fileno(p.kulcsfajl);
+  p.k.kimeneti = fileno(p.szovegfajl);
   p.k.utf8 = utf8;
 }
 
 std::string kiirt(const probakonzol& p) {
   // The game writes to the descriptor; the stream has buffered nothing.
-  std::rewind(p.ki);
+  std::rewind(p.szovegfajl);
   std::string szoveg;
   char buf[4096];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.ki)) > 0;) {
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p.szovegfajl)) > 0;) {
     szoveg.append(buf, n);
   }
   return szoveg;
@@ -40,7 +40,7 @@ std::string kiirt(const probakonzol& p) {
 
 std::size_t hany_olvasott(const probakonzol& p) {
   // The descriptor's offset: the stream's own may be a cached one.
-  return helyzete(p.k.be);
+  return helyzete(p.k.bemeneti);
 }
 
 namespace {
@@ -58,10 +58,10 @@ lefutas lefut(std::string_view billentyuk, forras sors, bool utf8) {
 }  // namespace
 
 lefutas lefuttat(std::string_view billentyuk,
-                 const std::vector<std::uint32_t>& lapok, bool utf8) {
+                 const std::vector<std::uint32_t>& kiosztas, bool utf8) {
   forras sors;
   sors.gen.seed(1);
-  sors.sor = lapok;
+  sors.sor = kiosztas;
   return lefut(billentyuk, std::move(sors), utf8);
 }
 
@@ -104,9 +104,9 @@ std::string bankare(std::string_view nev, int ertek, int ossz) {
          "\n";
 }
 
-std::string osszegek(int bankar, int jatekos) {
-  return s(osszegek_eleje) + std::to_string(bankar) + s(osszegek_kozepe) +
-         std::to_string(jatekos) + "\n";
+std::string osszegek(int bankarossz, int jatekosossz) {
+  return s(osszegek_eleje) + std::to_string(bankarossz) + s(osszegek_kozepe) +
+         std::to_string(jatekosossz) + "\n";
 }
 
 std::string tobbszor(std::string_view s, std::size_t n) {

@@ -15,7 +15,7 @@
 
 // The index of a card: suit 0-3 (piros, zöld, makk, tök), rank 0-7 (alsó,
 // felső, király, ász, hét, nyolc, kilenc, tíz).
-constexpr std::uint32_t lap(int szin, int rang) {
+constexpr std::uint32_t lap_indexe(int szin, int rang) {
   return static_cast<std::uint32_t>(szin * 8 + rang);
 }
 enum : int { piros, zold, makk, tok };
@@ -46,8 +46,8 @@ inline constexpr probaorak orak{};
 // written. Closed when it goes.
 struct probakonzol {
   konzol k;
-  std::FILE* be = nullptr;
-  std::FILE* ki = nullptr;
+  std::FILE* kulcsfajl = nullptr;   // the keys
+  std::FILE* szovegfajl = nullptr;  // the text written
   probakonzol() = default;
   probakonzol(const probakonzol&) = delete;
   probakonzol& operator=(const probakonzol&) = delete;
@@ -72,7 +72,7 @@ struct lefutas {
 // Runs the dialogue on the keys; the cards are dealt in the given order,
 // each round's cards after the previous round's, and then by a fixed seed.
 lefutas lefuttat(std::string_view billentyuk,
-                 const std::vector<std::uint32_t>& lapok = {},
+                 const std::vector<std::uint32_t>& kiosztas = {},
                  bool utf8 = true);
 
 // The same with the cards dealt as the game deals them at the second `mp`
@@ -93,4 +93,4 @@ std::string bankare(std::string_view nev, int ertek, int ossz);
 // The text n times over.
 std::string tobbszor(std::string_view s, std::size_t n);
 // The totals line, the banker's first.
-std::string osszegek(int bankar, int jatekos);
+std::string osszegek(int bankarossz, int jatekosossz);

@@ -26,7 +26,7 @@ void nem_blokkolova_tesz(int fd) {
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void gyerek(const inditas& i, char* const* argv, char* const* envp,
                          int be_fd, int ki_ir, int hiba_ir) {
-  switch (i.be) {
+  switch (i.bemenete) {
     case bemenet::fajl:
     case bemenet::keso_cso:
       dup2(be_fd, 0);
@@ -45,7 +45,7 @@ void nem_blokkolova_tesz(int fd) {
       break;
     }
   }
-  switch (i.ki) {
+  switch (i.kimenete) {
     case kimenet::cso:
     case kimenet::lassu_cso:
     case kimenet::elhagyott:
@@ -85,7 +85,7 @@ namespace {
 // The keys' descriptor: a file holding them, or a pipe handed over
 // non-blocking whose keys come late (its write end in be[1]).
 void bemenetet_nyit(const inditas& i, int be[2]) {
-  if (i.be == bemenet::keso_cso) {
+  if (i.bemenete == bemenet::keso_cso) {
     if (pipe(be) != 0) std::abort();
     nem_blokkolova_tesz(be[0]);
     return;
@@ -105,7 +105,7 @@ void kimenetet_gyujt(int ki, int hiba, bool lassu, monoton::time_point hatarido,
                      folyamat& e) {
   if (lassu) std::this_thread::sleep_for(milliseconds(300));  // let it fill
   pollfd fds[2] = {{ki, POLLIN, 0}, {hiba, POLLIN, 0}};
-  std::string* celok[2] = {&e.ki, &e.hiba};
+  std::string* celok[2] = {&e.kimenet_szoveg, &e.hiba};
   while (fds[0].fd >= 0 || fds[1].fd >= 0) {
     const auto hatra =
         std::chrono::duration_cast<milliseconds>(hatarido - monoton::now());
@@ -158,14 +158,14 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   bemenetet_nyit(i, be);
   int ki[2], hiba[2];
   if (pipe(ki) != 0 || pipe(hiba) != 0) std::abort();
-  const bool lassu = i.ki == kimenet::lassu_cso;
+  const bool lassu = i.kimenete == kimenet::lassu_cso;
   if (lassu) nem_blokkolova_tesz(ki[1]);
   const std::vector<std::string> env = kornyezet(i.env);
   std::vector<char*> envp = c_tomb(env);
   const std::vector<std::string> parancs = jatek_parancs();
   std::vector<char*> argv = c_tomb(parancs);
   // Gone before the game starts, whichever side the system runs first.
-  if (i.ki == kimenet::elhagyott) {
+  if (i.kimenete == kimenet::elhagyott) {
     close(ki[0]);
     ki[0] = -1;
   }
@@ -174,7 +174,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   const pid_t pid = fork();
   if (pid == 0) gyerek(i, argv.data(), envp.data(), be[0], ki[1], hiba[1]);
   std::thread iro;
-  if (i.be == bemenet::keso_cso) {
+  if (i.bemenete == bemenet::keso_cso) {
     iro = std::thread(kesve_ir, be[1], i.billentyuk);
   }
   close(ki[1]);
@@ -185,7 +185,7 @@ folyamat futtat(const inditas& i, milliseconds limit) {
   megvar(pid, kezdet + limit, e);
   if (iro.joinable()) iro.join();
   // The flags belong to the open file description, which the game shared.
-  if (i.be == bemenet::keso_cso) {
+  if (i.bemenete == bemenet::keso_cso) {
     e.nem_blokkol = (fcntl(be[0], F_GETFL) & O_NONBLOCK) != 0;
   }
   close(be[0]);

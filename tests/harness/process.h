@@ -18,15 +18,15 @@ struct inditas {
   std::string billentyuk;  // the keys, for bemenet::fajl and keso_cso
   std::vector<std::string> env = {
       "LC_ALL=hu_HU.ISO-8859-2"};  // the environment
-  bemenet be = bemenet::fajl;
-  kimenet ki = kimenet::cso;
+  bemenet bemenete = bemenet::fajl;
+  kimenet kimenete = kimenet::cso;
   bool sigpipe_ignored = false;  // as a parent may hand it down
 };
 
 struct folyamat {
-  std::string ki;    // standard output
-  std::string hiba;  // standard error
-  int status = -1;   // as waitpid gives it
+  std::string kimenet_szoveg;  // standard output
+  std::string hiba;            // standard error
+  int status = -1;             // as waitpid gives it
   std::chrono::milliseconds ido{0};
   bool lejart = false;      // still running after the time limit: killed
   bool nem_blokkol = true;  // the non-blocking descriptor stayed so

@@ -8,12 +8,12 @@
 
 #include "keys.h"
 
-// The console of one run: keys come from the descriptor `be` and the text
-// goes to `ki`. Texts are collected and written in one piece just before
-// each key read, so that the user sees them all while waiting.
+// The console of one run: keys come from the descriptor `bemeneti` and the
+// text goes to `kimeneti`. Texts are collected and written in one piece just
+// before each key read, so that the user sees them all while waiting.
 struct konzol {
-  int be = 0;                  // standard input
-  int ki = 1;                  // standard output
+  int bemeneti = 0;            // the keys' descriptor: standard input
+  int kimeneti = 1;            // the text's descriptor: standard output
   bool utf8 = false;           // UTF-8 text rather than Windows-1250 bytes
   bool hibas = false;          // a write has failed: nothing more goes out
   std::string puffer;          // text not yet written out

@@ -53,6 +53,6 @@ bool terminal_utf8() {
   }
   if (utf8kod(egesz)) return true;
   if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
-  const char* kodlap = nl_langinfo(CODESET);
-  return kodlap != nullptr && std::strcmp(kodlap, "UTF-8") == 0;
+  const char* kodkeszlet = nl_langinfo(CODESET);
+  return kodkeszlet != nullptr && std::strcmp(kodkeszlet, "UTF-8") == 0;
 }

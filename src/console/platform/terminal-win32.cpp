@@ -59,8 +59,8 @@ void terminal_start() {
 }
 
 void terminal_restore() {
-  const LONG lap = InterlockedExchange(&kodlap, 0);
-  if (lap != 0) SetConsoleOutputCP(static_cast<UINT>(lap));
+  const LONG regi = InterlockedExchange(&kodlap, 0);
+  if (regi != 0) SetConsoleOutputCP(static_cast<UINT>(regi));
   if (InterlockedExchange(&vanmod, 0) != 0) {
     SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), bemod);
   }
