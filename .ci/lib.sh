@@ -7,15 +7,26 @@ fail() {
   exit 1
 }
 
-# The version: the newest entry of debian/changelog, whole.
-changelog_version() { dpkg-parsechangelog -l debian/changelog -SVersion; }
+# The version, whole, as CMake reads it.
+changelog_version() { cmake -P cmake/version.cmake; }
 
-# faketime's library for this machine's architecture.
+# faketime's library, as the build found it (cmake/faketime.cmake), in the
+# default build's cache; configured first where there is none.
 faketime_library() {
   local lib
-  lib=/usr/lib/$(dpkg-architecture -qDEB_BUILD_MULTIARCH)/faketime/libfaketime.so.1
-  [ -f "$lib" ] || fail "faketime's library is not at $lib"
+  [ -f build/default/CMakeCache.txt ] || cmake --preset default >/dev/null
+  lib=$(sed -n 's/^FAKETIME_LIBRARY:FILEPATH=//p' build/default/CMakeCache.txt)
+  [ -f "$lib" ] || fail "faketime's library is not installed (the build found '$lib')"
   echo "$lib"
+}
+
+# The Windows artifacts (the exe, the ZIP, the MSI and their sums) in the
+# build/mingw/ of the tree we are in, without the tests: the one recipe,
+# for the MSI's upgrade check and the reproducibility check.
+windows_artifacts() {
+  cmake --preset mingw -DBUILD_TESTING=OFF >/dev/null
+  cmake --build --preset mingw >/dev/null
+  cpack --preset mingw >/dev/null
 }
 
 # The user that builds as a build daemon does (sbuild in unshare mode,

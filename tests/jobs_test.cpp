@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         // game, so the system discards Ctrl-Z's stop.
         munka{"SessionLeaderCtrlZ",
               [](probaterminal& t) {
-                t = indit({.mod = inditasmod::vezeto});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(t, {.mod = inditasmod::vezeto}));
                 gepel(t, "\x1a");
                 int st = 0;
                 EXPECT_FALSE(kovetkezo_allapot(t, st, 300ms));  // never stopped
@@ -52,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the terminal with its line editor's modes, then fg.
         munka{"ContinuedInTheBackgroundThenFg",
               [](probaterminal& t) {
-                t = indit();
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(t));
                 kill(t.jatek_pid, SIGSTOP);
                 valtozas(t, true, SIGSTOP);
                 elvesz(t);
@@ -70,8 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         // local flags, and fg gives them back so.
         munka{"StoppedUnseenThenBashGivesTheUsersModes",
               [](probaterminal& t) {
-                t = indit();
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(t));
                 kill(t.jatek_pid, SIGSTOP);
                 valtozas(t, true, SIGSTOP);
                 elvesz_felhasznaloval(t);
@@ -84,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the foreground, and takes nothing of that job's modes.
         munka{"ALaterJobInTheForegroundIsNotTheGame",
               [](probaterminal& t) {
-                t = indit({.mod = inditasmod::hatter});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(t, {.mod = inditasmod::hatter}));
                 valtozas(t, true, SIGTTIN);
                 kesobbi_indul(t);
                 const termios modjai = kesobbi_modok(t.elotte);
@@ -101,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // huszonegy &, then fg; then Ctrl-Z and fg, so both are live.
         munka{"StartedInTheBackgroundThenFg",
               [](probaterminal& t) {
-                t = indit({.mod = inditasmod::hatter});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(t, {.mod = inditasmod::hatter}));
                 valtozas(t, true, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 visszaad(t);
@@ -118,18 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Ctrl-\ is live too for a game started in the background.
 TEST_F(Terminal, QuitKeyLiveAfterABackgroundStart) {
-  t = indit({.mod = inditasmod::hatter});
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t, {.mod = inditasmod::hatter}));
   valtozas(t, true, SIGTTIN);
   visszaad(t);
   valtozas(t, false);
   ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte)));
   gepel(t, "\x1c");
-  int st = 0;
-  ASSERT_TRUE(kovetkezo_allapot(t, st));
-  ASSERT_TRUE(WIFSIGNALED(st)) << st;
-  EXPECT_EQ(WTERMSIG(st), SIGQUIT);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  EXPECT_TRUE(igy_ert_veget(t, SIGQUIT));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 # Usage: tests/reproducible.sh [deb] [win] [web]
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=.ci/lib.sh
+. "$repo/.ci/lib.sh"
 what=${*:-deb win web}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,9 +29,7 @@ build() {  # directory, time zone, umask
         { cat "$dir/deb.log"; exit 1; }
     fi
     if [[ $what == *win* ]]; then
-      cmake --preset mingw -DBUILD_TESTING=OFF >/dev/null
-      cmake --build --preset mingw >/dev/null
-      cpack --preset mingw >/dev/null
+      windows_artifacts
     fi
     if [[ $what == *web* ]]; then
       (cd web && npm ci --no-audit --no-fund >/dev/null)

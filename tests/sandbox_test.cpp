@@ -17,23 +17,14 @@ namespace {
 using std::chrono::milliseconds;
 using namespace std::chrono_literals;
 
-struct veg {
-  const char* nev;
-  int jel;
-  const char* gepelve;  // typed on the terminal; null: sent with kill
-};
-
-void PrintTo(const veg& v, std::ostream* os) { *os << v.nev; }
-
-struct Pid1Ends : Terminal, testing::WithParamInterface<veg> {};
+struct Pid1Ends : Terminal, testing::WithParamInterface<jelzes> {};
 
 // docker run -it: PID 1 and its terminal's session leader. The signal ends
 // it at once, with the shell's status for it, and the modes given back.
 TEST_P(Pid1Ends, AtOnceWithTheShellsStatusAndTheModesRestored) {
   NEVTER_KELL(nevter::unshare);
-  const veg& v = GetParam();
-  t = indit({.mod = inditasmod::vezeto, .ns = nevter::unshare});
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  const jelzes& v = GetParam();
+  ASSERT_TRUE(menuig(t, {.mod = inditasmod::vezeto, .ns = nevter::unshare}));
   ASSERT_TRUE(kulcsmodra_var(t, true));
   if (v.gepelve != nullptr) {
     gepel(t, v.gepelve);
@@ -42,20 +33,16 @@ TEST_P(Pid1Ends, AtOnceWithTheShellsStatusAndTheModesRestored) {
     ASSERT_GT(jatek_pid, 0);
     kill(jatek_pid, v.jel);
   }
-  int st = 0;
-  ASSERT_TRUE(kovetkezo_allapot(t, st, milliseconds(1000))) << "still running";
-  ASSERT_TRUE(WIFEXITED(st)) << st;
-  EXPECT_EQ(WEXITSTATUS(st), 128 + v.jel);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  EXPECT_TRUE(igy_ert_veget(t, 128 + v.jel, true, milliseconds(1000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pid1Ends, Pid1Ends,
-                         testing::Values(veg{"Term", SIGTERM, nullptr},
-                                         veg{"Hup", SIGHUP, nullptr},
-                                         veg{"Quit", SIGQUIT, nullptr},
-                                         veg{"Alarm", SIGALRM, nullptr},
-                                         veg{"CtrlC", SIGINT, "\x03"},
-                                         veg{"QuitKey", SIGQUIT, "\x1c"}),
+                         testing::Values(jelzes{"Term", SIGTERM, nullptr},
+                                         jelzes{"Hup", SIGHUP, nullptr},
+                                         jelzes{"Quit", SIGQUIT, nullptr},
+                                         jelzes{"Alarm", SIGALRM, nullptr},
+                                         jelzes{"CtrlC", SIGINT, "\x03"},
+                                         jelzes{"QuitKey", SIGQUIT, "\x1c"}),
                          [](const auto& info) {
                            return std::string(info.param.nev);
                          });
@@ -131,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         // unshare -pf --mount-proc huszonegy &, then fg.
         munka{"Pid1StartedInTheBackground",
               [](probaterminal& t) {
-                t = indit({.mod = inditasmod::hatter, .ns = nevter::unshare});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(
+                    t, {.mod = inditasmod::hatter, .ns = nevter::unshare}));
                 hatterben_var(t);
               },
               nevter::unshare},
@@ -140,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         // takes the terminal, and later gives it back with fg.
         munka{"Pid1CtrlZThenFg",
               [](probaterminal& t) {
-                t = indit({.ns = nevter::unshare});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(t, {.ns = nevter::unshare}));
                 gepel(t, "\x1a");
                 valtozas(t, true, SIGTSTP);
                 // It could not stop: key mode is back at once.
@@ -156,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         // without a continue. PID 1 sees it within a second.
         munka{"Pid1GivenTheTerminalWithoutAContinue",
               [](probaterminal& t) {
-                t = indit({.mod = inditasmod::hatter, .ns = nevter::unshare});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(
+                    t, {.mod = inditasmod::hatter, .ns = nevter::unshare}));
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 atadja(t);
                 ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte), 3000ms));
@@ -167,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         // goes on, in key mode.
         munka{"Pid1SessionLeaderCtrlZ",
               [](probaterminal& t) {
-                t = indit({.mod = inditasmod::vezeto, .ns = nevter::unshare});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(
+                    t, {.mod = inditasmod::vezeto, .ns = nevter::unshare}));
                 gepel(t, "\x1a");
               },
               nevter::unshare},
@@ -176,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         // modes at the start are the shell's, and are left alone.
         munka{"BwrapStartedInTheBackground",
               [](probaterminal& t) {
-                t = indit({.mod = inditasmod::hatter, .ns = nevter::bwrap});
-                ASSERT_TRUE(megvarja(t, menu_utan()));
+                ASSERT_TRUE(menuig(
+                    t, {.mod = inditasmod::hatter, .ns = nevter::bwrap}));
                 valtozas(t, true, SIGTTIN);
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 visszaad(t);

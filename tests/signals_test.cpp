@@ -13,21 +13,11 @@ namespace {
 using std::chrono::milliseconds;
 using namespace std::chrono_literals;
 
-struct jelzes {
-  const char* nev;
-  int jel;
-  const char* gepelve;  // typed on the terminal; null: sent with kill
-  bool korben;          // in the middle of a round rather than at the menu
-};
-
-void PrintTo(const jelzes& j, std::ostream* os) { *os << j.nev; }
-
 struct Signals : Terminal, testing::WithParamInterface<jelzes> {};
 
 TEST_P(Signals, EndTheGameByTheSignalWithTheModesRestored) {
   const jelzes& j = GetParam();
-  t = indit();
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t));
   if (j.korben) {
     gepel(t, "k");
     ASSERT_TRUE(megvarja(t, std::string(kerdes)));
@@ -38,11 +28,7 @@ TEST_P(Signals, EndTheGameByTheSignalWithTheModesRestored) {
   } else {
     kill(t.jatek_pid, j.jel);
   }
-  int st = 0;
-  ASSERT_TRUE(kovetkezo_allapot(t, st, milliseconds(1000)));
-  ASSERT_TRUE(WIFSIGNALED(st)) << st;
-  EXPECT_EQ(WTERMSIG(st), j.jel);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  EXPECT_TRUE(igy_ert_veget(t, j.jel, false, milliseconds(1000)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,16 +59,11 @@ TEST_F(Terminal, AReaderGoneEndsTheGameBySigpipeWithTheModesRestored) {
   close(t.cso);
   t.cso = -1;
   gepel(t, "s");
-  int st = 0;
-  ASSERT_TRUE(kovetkezo_allapot(t, st, milliseconds(1000)));
-  ASSERT_TRUE(WIFSIGNALED(st)) << st;
-  EXPECT_EQ(WTERMSIG(st), SIGPIPE);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  EXPECT_TRUE(igy_ert_veget(t, SIGPIPE, false, milliseconds(1000)));
 }
 
 TEST_F(Terminal, SuspendGivesTheTerminalBackAndResumeTakesItAgain) {
-  t = indit();
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t));
   int st = 0;
   std::string eddig;             // what was seen before the latest key
   for (int n = 0; n < 2; ++n) {  // the second time works as the first
@@ -132,8 +113,7 @@ TEST_F(Terminal, ResumeAfterAnUnseenStopRereadsTheModes) {
        {stty{"untouched", nullptr, 0}, stty{"-icrnl", &termios::c_iflag, ICRNL},
         stty{"-echoctl", &termios::c_lflag, ECHOCTL}}) {
     SCOPED_TRACE(s.nev);
-    t = indit();
-    ASSERT_TRUE(megvarja(t, menu_utan()));
+    ASSERT_TRUE(menuig(t));
     kill(t.jatek_pid, SIGSTOP);
     int st = 0;
     ASSERT_TRUE(kovetkezo_allapot(t, st));

@@ -34,8 +34,7 @@ TEST_F(Terminal, CtrlDIsTheEndOfInputUnlessDisabled) {
                 std::string("\x04\0nx", 4), true},
        }) {
     SCOPED_TRACE(e.nev);
-    t = indit({.eof_nelkul = e.kikapcsolva});
-    ASSERT_TRUE(megvarja(t, menu_utan()));
+    ASSERT_TRUE(menuig(t, {.eof_nelkul = e.kikapcsolva}));
     gepel(t, e.gepelve);
     int st = 0;
     ASSERT_TRUE(kovetkezo_allapot(t, st));
@@ -67,8 +66,7 @@ struct TerminalKeys : Terminal, testing::WithParamInterface<tobbkodos> {};
 // in the menu and in a round; every code writes the question once more.
 TEST_P(TerminalKeys, AnswerNothingInTheMenuAndInARound) {
   const std::string& k = GetParam().kodok;
-  t = indit();
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t));
   gepel(t, k);
   ASSERT_TRUE(
       megvarja(t, std::string(udvozlet) + tobbszor(menuszoveg, 1 + k.size())));
@@ -126,8 +124,7 @@ TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
       b.env = orara(mp);
       vart = lefuttat_oraval(v.billentyuk, mp).szoveg;
     }
-    t = indit(b);
-    ASSERT_TRUE(megvarja(t, menu_utan()));
+    ASSERT_TRUE(menuig(t, b));
     gepel(t, v.billentyuk);
     // Each final wait's text, the disqualification's with its line break.
     ASSERT_GE(megvarja_vege(t, {"Nyomjon meg egy gombot a kilépéshez!",
@@ -151,8 +148,7 @@ TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
 // A one-byte key at the final wait takes only itself: the keys typed
 // after it are the next program's.
 TEST_F(Terminal, AOneByteLastKeyLeavesTheRestForTheShell) {
-  t = indit();
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t));
   gepel(t, "n");
   ASSERT_TRUE(megvarja(t, std::string(bucsu)));
   gepel(t, "xls");
@@ -170,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TerminalKeys, testing::ValuesIn(terminalon_is()),
 // Keys typed one by one are each a key: Escape, then "k" a moment later,
 // starts a game.
 TEST_F(Terminal, EscapeThenALetterTypedLaterIsTwoKeys) {
-  t = indit();
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t));
   gepel(t, "\x1b");
   ASSERT_TRUE(megvarja(t, menu_utan() + std::string(menuszoveg)));
   std::this_thread::sleep_for(100ms);

@@ -13,8 +13,7 @@ using std::chrono::milliseconds;
 using namespace std::chrono_literals;
 
 TEST_F(Terminal, KeysWithoutEnterOrEchoAndTheModesComeBack) {
-  t = indit();
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t));
   const termios m = modok(t);
   EXPECT_EQ(m.c_lflag & (ICANON | ECHO), 0u);
   // Only those two: signals and output processing stay on.
@@ -60,8 +59,7 @@ TEST_F(Terminal, TheLocaleNamesTheEncoding) {
 TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
   for (const bool nohup : {false, true}) {
     SCOPED_TRACE(nohup ? "SIGHUP ignored" : "SIGHUP default");
-    t = indit({.sighup_ignored = nohup});
-    ASSERT_TRUE(megvarja(t, menu_utan()));
+    ASSERT_TRUE(menuig(t, {.sighup_ignored = nohup}));
     if (nohup) {  // a hang-up signal alone does not end it, then
       kill(t.jatek_pid, SIGHUP);
       gepel(t, "s");
@@ -80,8 +78,7 @@ TEST_F(Terminal, ClosingTheMasterEndsTheGameWithinASecond) {
 // are waited for, and so is output that the user holds with Ctrl-S; the
 // flag stays as it was, since the shell shares it.
 TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
-  t = indit({.nem_blokkolo = true});
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t, {.nem_blokkolo = true}));
   ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte)));
   gepel(t, "\x13");                // Ctrl-S: output held
   const std::string sok(60, 's');  // more than the terminal holds
@@ -104,8 +101,7 @@ TEST_F(Terminal, NonBlockingTerminalWaitsForLateKeysAndHeldOutput) {
 // under `setsid huszonegy`: it has no foreground to wait for, and key mode
 // comes on all the same.
 TEST_F(Terminal, KeyModeOnATerminalThatIsNotTheControllingOne) {
-  t = indit({.mod = inditasmod::idegen});
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t, {.mod = inditasmod::idegen}));
   EXPECT_TRUE(kulcsmodra_var(t, true));
   gepel(t, "s");  // no Enter
   ASSERT_TRUE(megvarja(t, meghivas_es_menu()));
@@ -121,8 +117,7 @@ TEST_F(Terminal, KeyModeOnATerminalThatIsNotTheControllingOne) {
 // ignored, the read gives EIO, and the game ends with status 1 at once,
 // the shell's modes untouched.
 TEST_F(Terminal, AFailingReadEndsTheGameWithStatusOne) {
-  t = indit({.sigttin_ignored = true, .mod = inditasmod::hatter});
-  ASSERT_TRUE(megvarja(t, menu_utan()));
+  ASSERT_TRUE(menuig(t, {.sigttin_ignored = true, .mod = inditasmod::hatter}));
   int st = 0;
   ASSERT_TRUE(kovetkezo_allapot(t, st));
   ASSERT_TRUE(WIFEXITED(st)) << st;

@@ -34,6 +34,41 @@ inline std::string menu_utan() {
   return std::string(udvozlet) + std::string(menuszoveg);
 }
 
+// The common start of a case: the game started as `b` says, up to its
+// menu.
+inline bool menuig(probaterminal& t, const beallitas& b = {}) {
+  t = indit(b);
+  return megvarja(t, menu_utan());
+}
+
+// How a case ends the game: by a signal sent with kill, or by the key that
+// the terminal turns into it, in a round or at the menu.
+struct jelzes {
+  const char* nev;
+  int jel;
+  const char* gepelve;  // typed on the terminal; null: sent with kill
+  bool korben = false;  // in the middle of a round rather than at the menu
+};
+inline void PrintTo(const jelzes& j, std::ostream* os) { *os << j.nev; }
+
+// The common end of a case: the game's next state is an end by the signal
+// `jel` (or, with `kilep`, an exit with that status) within the limit, and
+// the terminal has the modes it had before.
+inline testing::AssertionResult igy_ert_veget(
+    probaterminal& t, int jel, bool kilep = false,
+    std::chrono::milliseconds limit = std::chrono::seconds(3)) {
+  int st = 0;
+  if (!kovetkezo_allapot(t, st, limit))
+    return testing::AssertionFailure() << "still running";
+  if (kilep ? !WIFEXITED(st) || WEXITSTATUS(st) != jel
+            : !WIFSIGNALED(st) || WTERMSIG(st) != jel) {
+    return testing::AssertionFailure() << "ended otherwise: " << st;
+  }
+  if (!egyformak(modok(t), t.elotte))
+    return testing::AssertionFailure() << "modes not restored";
+  return testing::AssertionSuccess();
+}
+
 struct Terminal : testing::Test {
   probaterminal t;
   void SetUp() override {
