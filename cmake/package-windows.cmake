@@ -1,8 +1,9 @@
 # The Windows download, huszonegy-<version>-win64.zip: the stripped game,
 # with a VERSIONINFO resource for its properties, a README.txt for Windows
 # users and LICENSE.txt, both in UTF-8 with a byte-order mark and CRLF line
-# ends, so that every Notepad shows their letters. It is reproducible
-# (cmake/reproducible.cmake) and comes with a SHA256SUMS file beside it.
+# ends, so that every Notepad shows their letters. It is reproducible (the
+# ZIP as cmake/zip.cmake makes one) and comes with a SHA256SUMS file beside
+# it.
 enable_language(RC)
 configure_file(windows/huszonegy.rc.in ${CMAKE_BINARY_DIR}/huszonegy.rc @ONLY)
 target_sources(huszonegy PRIVATE ${CMAKE_BINARY_DIR}/huszonegy.rc)
@@ -28,15 +29,16 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "twenty-one card game in Hungarian")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
-set(CPACK_GENERATOR ZIP)
-# The installer beside the ZIP, where msitools can make it
-# (cmake/package-msi.cmake).
+# The ZIP, and the installer beside it where msitools can make it, by
+# cmake/package-external.cmake.
+set(CPACK_GENERATOR External)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_SOURCE_DIR}/cmake/package-external.cmake)
+find_program(ZIP_PROGRAM zip REQUIRED)
+set(CPACK_HUSZONEGY_ZIP_PROGRAM ${ZIP_PROGRAM})
 find_program(WIXL wixl)
 find_program(MSIBUILD msibuild)
 if(WIXL AND MSIBUILD)
-  list(APPEND CPACK_GENERATOR External)
-  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
-  set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_SOURCE_DIR}/cmake/package-msi.cmake)
   # The product's upgrade code, the same for every version; the product
   # and package codes follow from it and the version.
   set(msi_upgrade_code 221CA205-14C1-4206-B7D5-F6C5753C46F9)

@@ -57,14 +57,5 @@ set(huszonegy_version ${VERSION})
 configure_file(${web}/sw.js.in ${SITE}/sw.js @ONLY)
 list(APPEND files sw.js)
 list(SORT files)
-# The same modes whatever the umask, and the release's time.
-foreach(f IN LISTS files)
-  file(CHMOD ${SITE}/${f} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  execute_process(COMMAND touch -d @${EPOCH} ${SITE}/${f} COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
-file(REMOVE ${ZIP})
-# Info-ZIP without the extra fields (-X), whose access and change times no
-# touch can fix, and with no directory entries (-D); its times in UTC.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
-                        ${ZIP_PROGRAM} -X -D -q -9 ${ZIP} ${files}
-                WORKING_DIRECTORY ${SITE} COMMAND_ERROR_IS_FATAL ANY)
+include(${SOURCE}/cmake/zip.cmake)
+reproducible_zip(${ZIP_PROGRAM} ${ZIP} ${SITE} ${EPOCH} ${files})
