@@ -24,23 +24,23 @@ void BM_Session(benchmark::State& state) {
   billentyuk += "nx";
   // The keys come from a file, the text goes to /dev/null, as the real
   // game's do: a string that grew with the session would time the cache.
-  std::FILE* be = std::tmpfile();
-  if (be == nullptr || std::fputs(billentyuk.c_str(), be) < 0 ||
-      std::fflush(be) != 0) {
+  std::FILE* kulcsfajl = std::tmpfile();
+  if (kulcsfajl == nullptr || std::fputs(billentyuk.c_str(), kulcsfajl) < 0 ||
+      std::fflush(kulcsfajl) != 0) {
     std::abort();
   }
   const int semmi = open("/dev/null", O_WRONLY);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    std::rewind(be);
+    std::rewind(kulcsfajl);
     jatek j;
     j.sors.sor = kiosztas;
-    j.kon.bemeneti = fileno(be);
+    j.kon.bemeneti = fileno(kulcsfajl);
     j.kon.kimeneti = semmi;
     const int allapot = futas(j);
     if (allapot != 0 || j.nyert != korok) std::abort();
   }
   close(semmi);
-  std::fclose(be);
+  std::fclose(kulcsfajl);
   state.SetComplexityN(korok);
   state.counters["per_round"] =
       benchmark::Counter(static_cast<double>(korok),
