@@ -36,12 +36,8 @@ TEST_F(Terminal, CtrlDIsTheEndOfInputUnlessDisabled) {
     SCOPED_TRACE(e.nev);
     ASSERT_TRUE(menuig(t, {.eof_nelkul = e.kikapcsolva}));
     gepel(t, e.gepelve);
-    int st = 0;
-    ASSERT_TRUE(kovetkezo_allapot(t, st));
-    ASSERT_TRUE(WIFEXITED(st)) << st;
-    EXPECT_EQ(WEXITSTATUS(st), 1);
+    EXPECT_TRUE(igy_ert_veget(t, 1, true));
     EXPECT_EQ(t.latott, lefuttat(e.ugyanaz).szoveg + (e.sorveg ? "\n" : ""));
-    EXPECT_TRUE(egyformak(modok(t), t.elotte));
     lezar(t);
   }
 }

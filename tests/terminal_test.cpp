@@ -106,11 +106,7 @@ TEST_F(Terminal, KeyModeOnATerminalThatIsNotTheControllingOne) {
   gepel(t, "s");  // no Enter
   ASSERT_TRUE(megvarja(t, meghivas_es_menu()));
   gepel(t, "nx");
-  int st = 0;
-  ASSERT_TRUE(kovetkezo_allapot(t, st));
-  ASSERT_TRUE(WIFEXITED(st)) << st;
-  EXPECT_EQ(WEXITSTATUS(st), 1);
-  EXPECT_TRUE(egyformak(modok(t), t.elotte));
+  EXPECT_TRUE(igy_ert_veget(t, 1, true));
 }
 
 // A read that fails is the end of input: in the background with SIGTTIN
