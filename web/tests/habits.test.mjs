@@ -2,9 +2,9 @@
 // a screen reader whatever gave the key, Tab, keys after a click, paste
 // and copy, whole words on a phone, disabled buttons, and the manifest.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { ORAK, MENU_VEGE, bongeszo, gepel, kiszolgal, konzol_szovege, latott, megnyit, oldal,
+import { ORAK, MENU_VEGE, lakohely, gepel, konzol_szovege, latott, megnyit, oldal,
          var_vegere } from "./harness.mjs";
 
 const { ujev } = ORAK;
@@ -82,26 +82,12 @@ const SZOKASOK = [
 
 for (const nev of ["chromium", "firefox"]) {
   describe(nev, () => {
-    let srv;
-    let b;
-    before(async () => {
-      srv = await kiszolgal();
-      try {
-        b = await bongeszo(nev);
-      } catch (e) {
-        await srv.close();  // Node 18 runs no `after` when this fails
-        throw e;
-      }
-    });
-    after(async () => {
-      await b?.close();
-      await srv?.close();
-    });
+    const hely = lakohely(nev);
 
     for (const sz of SZOKASOK) {
       test(sz.nev, async () => {
-        const p = await oldal(b, ujev);
-        await megnyit(p, srv.url);
+        const p = await oldal(hely.b, ujev);
+        await megnyit(p, hely.srv.url);
         await sz.tesz(p);
         await var_vegere(p);
         assert.equal(await latott(p), konzol_szovege(sz.bajtok, ujev));
@@ -112,8 +98,8 @@ for (const nev of ["chromium", "firefox"]) {
 
     test("every answer by the buttons, and the end, told in the log; disabled looks so",
          async () => {
-      const p = await oldal(b, ujev);
-      await megnyit(p, srv.url);
+      const p = await oldal(hely.b, ujev);
+      await megnyit(p, hely.srv.url);
       const gomb = (k) => p.$(`#gombok button[data-key="${k}"]`);
       const szin = (k) => p.$eval(`#gombok button[data-key="${k}"]`,
                                   (g) => getComputedStyle(g).backgroundColor);
@@ -139,8 +125,8 @@ for (const nev of ["chromium", "firefox"]) {
     });
 
     test("the terminal's input and the page's regions are named in Hungarian", async () => {
-      const p = await oldal(b, ujev);
-      await megnyit(p, srv.url);
+      const p = await oldal(hely.b, ujev);
+      await megnyit(p, hely.srv.url);
       const nevek = await p.evaluate(() => [
         document.querySelector("#terminal textarea").getAttribute("aria-label"),
         document.getElementById("naplo").getAttribute("aria-label"),
@@ -151,8 +137,8 @@ for (const nev of ["chromium", "firefox"]) {
 
     if (nev === "chromium") {
       test("a paste of 150,000 keys is read whole, key by key", async () => {
-        const p = await oldal(b, ujev);
-        await megnyit(p, srv.url);
+        const p = await oldal(hely.b, ujev);
+        await megnyit(p, hely.srv.url);
         const bajtok = `${"x".repeat(149998)}nx`;
         await beilleszt(p, bajtok);
         await var_vegere(p);
@@ -164,9 +150,9 @@ for (const nev of ["chromium", "firefox"]) {
       });
 
       test("on a phone no word of the rules is broken across lines", async () => {
-        const p = await oldal(b, ujev, { width: 390, height: 844, isMobile: true,
+        const p = await oldal(hely.b, ujev, { width: 390, height: 844, isMobile: true,
                                          hasTouch: true });
-        await megnyit(p, srv.url);
+        await megnyit(p, hely.srv.url);
         await (await p.$('#gombok button[data-key="s"]')).tap();
         await p.evaluate(() => window.huszonegy.kiirta());
         const kep = await p.evaluate(() => {
@@ -191,8 +177,8 @@ for (const nev of ["chromium", "firefox"]) {
       });
 
       test("the manifest's icons and id, and no installability error", async () => {
-        const p = await oldal(b, ujev);
-        await megnyit(p, srv.url);
+        const p = await oldal(hely.b, ujev);
+        await megnyit(p, hely.srv.url);
         const m = await p.evaluate(async () => {
           const jegyzek = await (await fetch("manifest.webmanifest")).json();
           const ikonok = [];

@@ -6,6 +6,7 @@ import { execFileSync } from "node:child_process";
 import { createReadStream, existsSync, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 // The dialogue's texts that the tests expect, from their one spelling.
@@ -80,6 +81,27 @@ export async function bongeszo(nev) {
   return puppeteer.launch({ browser: "firefox", executablePath: "/usr/bin/firefox-esr",
                             headless: true, protocol: "webDriverBiDi",
                             extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true } });
+}
+
+// A suite's site server and browser, for its tests to read as `k.srv` and
+// `k.b`: started before them, closed after them; where the browser cannot
+// start, the server is closed at once, since Node 18 then runs no `after`.
+export function lakohely(nev) {
+  const k = {};
+  before(async () => {
+    k.srv = await kiszolgal();
+    try {
+      k.b = await bongeszo(nev);
+    } catch (e) {
+      await k.srv.close();
+      throw e;
+    }
+  });
+  after(async () => {
+    await k.b?.close();
+    await k.srv?.close();
+  });
+  return k;
 }
 
 // A page of the browser whose clock stands at `mp` (seconds since 1970),

@@ -5,9 +5,9 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 
-import { ORAK, MENU_VEGE, SZOVEGEK, bongeszo, gepel, kiszolgal, konzol_szovege, latott,
+import { ORAK, MENU_VEGE, SZOVEGEK, lakohely, gepel, kiszolgal, konzol_szovege, latott,
          megnyit, oldal, ora_keres, var_szovegre, var_vegere } from "./harness.mjs";
 
 const { ujev } = ORAK;
@@ -34,26 +34,12 @@ const JATEKOK = [
 
 for (const nev of ["chromium", "firefox"]) {
   describe(nev, () => {
-    let srv;
-    let b;
-    before(async () => {
-      srv = await kiszolgal();
-      try {
-        b = await bongeszo(nev);
-      } catch (e) {
-        await srv.close();  // Node 18 runs no `after` when this fails
-        throw e;
-      }
-    });
-    after(async () => {
-      await b?.close();
-      await srv?.close();
-    });
+    const hely = lakohely(nev);
 
     // Every page reports no error and asks nothing of another site.
     async function rendben(p) {
       assert.deepEqual(p.hibak, []);
-      assert.deepEqual(p.keresek.filter((u) => !u.startsWith(srv.url)), []);
+      assert.deepEqual(p.keresek.filter((u) => !u.startsWith(hely.srv.url)), []);
       await p.close();
     }
 
@@ -61,8 +47,8 @@ for (const nev of ["chromium", "firefox"]) {
       test(`${j.nev}: the console's text`, async () => {
         const bajtok = bajtjai(j.billentyuk);
         const mp = j.kell ? ora_keres(bajtok, j.kell) : ujev;
-        const p = await oldal(b, mp);
-        await megnyit(p, srv.url);
+        const p = await oldal(hely.b, mp);
+        await megnyit(p, hely.srv.url);
         await gepel(p, j.billentyuk);
         await var_vegere(p);
         assert.equal(await latott(p), konzol_szovege(bajtok, mp));
@@ -74,8 +60,8 @@ for (const nev of ["chromium", "firefox"]) {
     // what the console shows when its keys end there.
     for (const [vegso, elotte] of [["Control+d", ["k"]], ["Control+c", ["s"]]]) {
       test(`${vegso} ends the game`, async () => {
-        const p = await oldal(b, ujev);
-        await megnyit(p, srv.url);
+        const p = await oldal(hely.b, ujev);
+        await megnyit(p, hely.srv.url);
         await gepel(p, [...elotte, vegso]);
         await var_vegere(p);
         assert.equal(await latott(p), konzol_szovege(elotte.join(""), ujev));
@@ -84,8 +70,8 @@ for (const nev of ["chromium", "firefox"]) {
     }
 
     test("the end takes no key, and a new game starts afresh", async () => {
-      const p = await oldal(b, ujev);
-      await megnyit(p, srv.url);
+      const p = await oldal(hely.b, ujev);
+      await megnyit(p, hely.srv.url);
       await gepel(p, ["n", "x"]);
       await var_vegere(p);
       const vege = await latott(p);
@@ -107,9 +93,9 @@ for (const nev of ["chromium", "firefox"]) {
     });
 
     test("on a phone's screen the buttons play as the keys, beside the text", async () => {
-      const p = await oldal(b, ujev, { width: 390, height: 844, isMobile: nev === "chromium",
+      const p = await oldal(hely.b, ujev, { width: 390, height: 844, isMobile: nev === "chromium",
                                        hasTouch: nev === "chromium" });
-      await megnyit(p, srv.url);
+      await megnyit(p, hely.srv.url);
       for (const k of ["s", "n", " "]) {
         const gomb = await p.$(`#gombok button[data-key="${k}"]`);
         if (nev === "chromium") await gomb.tap();
@@ -132,7 +118,7 @@ for (const nev of ["chromium", "firefox"]) {
 
     test("after a first visit the page starts with its server gone", async () => {
       const sajat = await kiszolgal();
-      const p = await oldal(b, ujev);
+      const p = await oldal(hely.b, ujev);
       await megnyit(p, sajat.url);
       await p.evaluate(async () => {
         await navigator.serviceWorker.ready;
@@ -151,8 +137,8 @@ for (const nev of ["chromium", "firefox"]) {
     });
 
     test("the text is text of the page, which find and screen readers reach", async () => {
-      const p = await oldal(b, ujev);
-      await megnyit(p, srv.url);
+      const p = await oldal(hely.b, ujev);
+      await megnyit(p, hely.srv.url);
       const dom = await p.evaluate(() => ({
         szoveg: document.querySelector("#terminal .xterm-rows").textContent,
         vasznak: document.querySelectorAll("#terminal canvas").length,
@@ -163,17 +149,17 @@ for (const nev of ["chromium", "firefox"]) {
     });
 
     test("without WebAssembly the page says so", async () => {
-      const p = await oldal(b, ujev);
+      const p = await oldal(hely.b, ujev);
       await p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
-      await p.goto(srv.url);
+      await p.goto(hely.srv.url);
       const hiba = await p.$eval("#hiba", (e) => (e.hidden ? "" : e.innerText));
       assert.match(hiba, /WebAssembly/);
       await rendben(p);
     });
 
     test("axe-core finds no serious or critical violation", async () => {
-      const p = await oldal(b, ujev);
-      await megnyit(p, srv.url);
+      const p = await oldal(hely.b, ujev);
+      await megnyit(p, hely.srv.url);
       await p.evaluate(axe);
       const sertesek = await p.evaluate(async () => {
         const r = await window.axe.run(document, { resultTypes: ["violations"] });
