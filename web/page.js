@@ -1,10 +1,11 @@
 // The page around the game: an xterm.js terminal whose keys the game reads
 // and which shows the bytes the game writes, each answer told to screen
 // readers, the end of a game and a new one, the key buttons, a start that
-// fails told in words, and the offline cache.
-"use strict";
-
+// fails told in words, and the offline cache. The site's page.js is this
+// file after xterm.js's fit addon (web/stage.cmake), so that its strict
+// mode is said inside.
 (() => {
+  "use strict";
   const doboz = document.getElementById("terminal");
   const vege = document.getElementById("vege");
   const uj = document.getElementById("uj");
@@ -35,8 +36,8 @@
     document.documentElement.dataset.allapot = "hiba";
   }
 
-  // huszonegy-wasm.js, loaded first, has begun to compile the game (see
-  // there); it is compiled once a page load, and every game of the page
+  // huszonegy.js, loaded first, has begun to compile the game (see
+  // web/stage.cmake); it is compiled once a page load, and every game of the page
   // starts from that module, so that a page open across a release never
   // mixes its JS with another release's wasm.
   if (typeof WebAssembly !== "object") {
@@ -45,27 +46,65 @@
     baj("nincswasm");
     return;
   }
-  if (!(self.huszonegyModul instanceof Promise) || typeof createHuszonegy !== "function") {
+  if (!(self.huszonegyModul instanceof Promise) || typeof createHuszonegy !== "function" ||
+      typeof Terminal !== "function") {
     baj("hianyzik");
     return;
   }
 
-  // Sized from the box before it opens, and fitted when the box changes
-  // (its first report included): the first text needs no second layout.
+  // The terminal's columns and rows in its box, reckoned before it opens
+  // as xterm.js and its fit addon will reckon them (the glyph measured on a
+  // canvas, the box and the screen in whole pixels, the scroll bar's 14
+  // pixels kept free), so that the fit after opening finds nothing to change.
+  // Where no canvas measures text, a guess, which that fit corrects.
+  const BETU = 15;
+  function meret() {
+    const { width, height } = doboz.getBoundingClientRect();
+    const dpr = window.devicePixelRatio || 1;
+    let szeles = 9;
+    let magas = 18;
+    try {
+      const c = new OffscreenCanvas(1, 1).getContext("2d");
+      c.font = `${BETU}px monospace`;
+      const m = c.measureText("W");
+      if (m.width > 0) {
+        szeles = m.width;
+        magas = Math.ceil((m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) * dpr) / dpr;
+      }
+    } catch {
+      // the guess stands
+    }
+    return { cols: Math.max(2, hanyfer(Math.trunc(width) - 14, szeles)),
+             rows: Math.max(1, hanyfer(Math.trunc(height), magas)) };
+  }
+  // How many cells of a size fit in a length, as the fit reckons it from
+  // the rows' rounded size.
+  function hanyfer(hossz, cella) {
+    let n = Math.floor(hossz / cella);
+    while (n > 1 && Math.floor(hossz / (Math.round(cella * n) / n)) < n) --n;
+    return n;
+  }
+
+  // The first text is written, wrapped and shown at the size the terminal
+  // opens in; the box's changes are fitted after (see nyit).
   Terminal.strings.promptLabel = "A játék billentyűi";
-  const meret = doboz.getBoundingClientRect();
-  term = new Terminal({ convertEol: true, cursorBlink: false, scrollback: 5000, fontSize: 15,
-                        cols: Math.max(20, Math.floor(meret.width / 9)),
-                        rows: Math.max(5, Math.floor(meret.height / 18)) });
+  term = new Terminal({ convertEol: true, cursorBlink: false, scrollback: 5000,
+                        fontSize: BETU, ...meret() });
   const illeszto = new FitAddon.FitAddon();
   term.loadAddon(illeszto);
-  term.open(doboz);
   // For scripts that read what the page shows: its tests, a user's own.
   // `kiirta` settles once xterm.js has parsed every write handed to it;
   // `olvasasok` counts the game's key reads.
   window.huszonegy = { terminal: term, kiirta: () => new Promise((r) => term.write("", r)),
                        get olvasasok() { return jatek === null ? 0 : jatek.huszonegyReads(); } };
-  new ResizeObserver(() => illeszto.fit()).observe(doboz);
+
+  // Opened once the first text has been parsed, so that the terminal's
+  // first frame shows it: opened before, it would show an empty screen
+  // first and the text a frame later.
+  function nyit() {
+    term.open(doboz);
+    new ResizeObserver(() => illeszto.fit()).observe(doboz);
+  }
 
   // Tab and Shift+Tab move the focus; F5 and Ctrl+R reload; Ctrl+C or
   // Ctrl+Insert over a selection copies it. None of them is the game's.
@@ -161,7 +200,11 @@
     term.options.disableStdin = false;
     gombokra(true);
     document.documentElement.dataset.allapot = "fut";
-    requestAnimationFrame(() => term.focus());  // after the first text's layout
+    // Focused after the first text is shown, which the focus would delay.
+    const kep = term.onRender(() => {
+      kep.dispose();
+      setTimeout(() => term.focus());
+    });
     // The contract with the game: src/console/platform/page-web.js.
     jatek = {
       huszonegyWrite: kiir,
@@ -186,6 +229,7 @@
     createHuszonegy(jatek).catch((e) => {
       if (fut) baj("leallt", e);  // the end's own ExitStatus comes after it
     });
+    if (elso) term.write("", nyit);  // after the game's first text
   }
 
   // Refused by a security policy without 'wasm-unsafe-eval', or by a

@@ -1,7 +1,7 @@
-# Stages the static site in SITE and zips it as ZIP: the page, the game's
-# JS and its wasm (from GAME_DIR) as base64 in a script, which a page opened
-# from a file can load where it could fetch no wasm; xterm.js (from
-# node_modules), the icons, the licences (the game's and xterm.js's, whose
+# Stages the static site in SITE and zips it as ZIP: the page; the game
+# (from GAME_DIR) in one script, its wasm as base64 before its JS, which a
+# page opened from a file can load where it could fetch no wasm; the page's
+# script after xterm.js's fit addon; xterm.js (from node_modules), the icons, the licences (the game's and xterm.js's, whose
 # notice goes with every copy), and the offline cache's worker, whose
 # cache name follows the version and the files' contents. The ZIP's
 # entries, at its top so that a host unpacks it into its web root, are
@@ -13,28 +13,40 @@ set(web ${SOURCE}/web)
 set(xterm ${web}/node_modules/@xterm)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
-file(COPY ${web}/index.html ${web}/page.js ${web}/style.css
-          ${web}/manifest.webmanifest ${GAME_DIR}/huszonegy.js ${xterm}/xterm/lib/xterm.js
-          ${xterm}/xterm/css/xterm.css ${xterm}/addon-fit/lib/addon-fit.js
+file(COPY ${web}/index.html ${web}/style.css ${web}/manifest.webmanifest
+          ${xterm}/xterm/lib/xterm.js ${xterm}/xterm/css/xterm.css
      DESTINATION ${SITE})
 file(COPY_FILE ${SOURCE}/data/org.example.huszonegy.svg ${SITE}/icons/huszonegy.svg)
 file(COPY_FILE ${SOURCE}/LICENSE ${SITE}/LICENSE.txt)
 file(COPY_FILE ${xterm}/xterm/LICENSE ${SITE}/LICENSE-xterm.txt)
 file(COPY_FILE ${xterm}/addon-fit/LICENSE ${SITE}/LICENSE-xterm-addon-fit.txt)
+
+# Fewer scripts, for a browser's worker serves each apart: three, as
+# index.html loads them. Each part keeps its own strict mode or none, so
+# none starts with a directive for the whole file.
 execute_process(COMMAND base64 -w0 ${GAME_DIR}/huszonegy.wasm OUTPUT_VARIABLE wasm
                 COMMAND_ERROR_IS_FATAL ANY)
-file(WRITE ${SITE}/huszonegy-wasm.js
+file(READ ${GAME_DIR}/huszonegy.js runtime)
+file(WRITE ${SITE}/huszonegy.js
      "// The game's WebAssembly as base64 (see page.js), compiled as soon as\n"
      "// this loads, while the page's other scripts load and run.\n"
-     "\"use strict\";\n"
      "self.huszonegyModul = (() => {\n"
+     "  \"use strict\";\n"
      "  if (typeof WebAssembly !== \"object\") return null;\n"
      "  const s = atob(\"${wasm}\");\n"
      "  const b = new Uint8Array(s.length);\n"
      "  for (let i = 0; i < s.length; ++i) b[i] = s.charCodeAt(i);\n"
      "  return WebAssembly.compile(b);\n"
      "})();\n"
-     "self.huszonegyModul?.catch(() => {});  // the page tells a refusal\n")
+     "self.huszonegyModul?.catch(() => {});  // the page tells a refusal\n"
+     "// The game's JS, as Emscripten wrote it.\n"
+     "${runtime}")
+file(READ ${xterm}/addon-fit/lib/addon-fit.js fit)
+string(REGEX REPLACE "\n//# sourceMappingURL=[^\n]*\n?$" "\n" fit "${fit}")  # no map here
+file(READ ${web}/page.js page)
+file(WRITE ${SITE}/page.js
+     "// xterm.js's fit addon (LICENSE-xterm-addon-fit.txt), then the page.\n"
+     "${fit}${page}")
 foreach(size 128 256)
   file(COPY_FILE ${SOURCE}/data/icons/${size}x${size}/org.example.huszonegy.png
        ${SITE}/icons/huszonegy-${size}.png)

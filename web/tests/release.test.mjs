@@ -69,8 +69,9 @@ const GAZDAK = [
 // A start that fails: a message in Hungarian outside the terminal, and no
 // live key.
 const KUDARCOK = [
-  { nev: "the game's wasm not found", beallitas: { hianyzik: ["/huszonegy-wasm.js"] },
+  { nev: "the game not found", beallitas: { hianyzik: ["/huszonegy.js"] },
     minta: /nem érhetők el/ },
+  { nev: "xterm.js not found", beallitas: { hianyzik: ["/xterm.js"] }, minta: /nem érhetők el/ },
   { nev: "a policy without 'wasm-unsafe-eval'",
     beallitas: { fejlecek: { "Content-Security-Policy":
                              SZIGORU.replace(" 'wasm-unsafe-eval'", "") } },
