@@ -27,6 +27,33 @@ function beilleszt(p, szoveg) {
   }, szoveg);
 }
 
+// The sizes a page opens at: a window, and a phone of three device pixels
+// to the CSS pixel.
+const MERETEK = [
+  { hol: "in a window", meret: { width: 1600, height: 900 } },
+  { hol: "on a phone", meret: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true,
+                                hasTouch: true } },
+];
+
+// Put into the page before its scripts: counts the terminal's resizes
+// from its start.
+function szamolja_a_meretezest() {
+  window.__meretezesek = 0;
+  let terminal;
+  Object.defineProperty(window, "Terminal", {
+    configurable: true,
+    get: () => terminal,
+    set: (t) => {
+      terminal = t;
+      const eredeti = t.prototype.resize;
+      t.prototype.resize = function (...m) {
+        ++window.__meretezesek;
+        return eredeti.apply(this, m);
+      };
+    },
+  });
+}
+
 const fut = (p) => p.$eval("html", (h) => h.dataset.allapot);
 const aktiv = (p) => p.evaluate(() => {
   const e = document.activeElement;
@@ -123,6 +150,21 @@ for (const nev of ["chromium", "firefox"]) {
       assert.notEqual(await szin("k"), eloSzin);
       await p.close();
     });
+
+    for (const { hol, meret } of MERETEK) {
+      test(`${hol}, the first text is shown at the size that the fit then keeps`, async () => {
+        const p = await oldal(hely.b, ujev, meret);
+        await p.evaluateOnNewDocument(szamolja_a_meretezest);
+        await megnyit(p, hely.srv.url);
+        // The page's own observer of the box has reported by the time this
+        // one, made after it, does.
+        await p.evaluate(() => new Promise((r) => {
+          new ResizeObserver(r).observe(document.getElementById("terminal"));
+        }));
+        assert.equal(await p.evaluate(() => window.__meretezesek), 0);
+        await p.close();
+      });
+    }
 
     test("the terminal's input and the page's regions are named in Hungarian", async () => {
       const p = await oldal(hely.b, ujev);
