@@ -13,7 +13,7 @@ set(web ${SOURCE}/web)
 set(xterm ${web}/node_modules/@xterm)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
-file(COPY ${web}/index.html ${web}/style.css ${web}/manifest.webmanifest
+file(COPY ${web}/index.html ${web}/manifest.webmanifest
           ${xterm}/xterm/lib/xterm.js ${xterm}/xterm/css/xterm.css
      DESTINATION ${SITE})
 file(COPY_FILE ${SOURCE}/data/org.example.huszonegy.svg ${SITE}/icons/huszonegy.svg)
