@@ -1,6 +1,7 @@
 // The page's figures, printed, not checked: the time from navigation to
 // the first text, against a bare page that only loads xterm.js and writes
-// the same menu (the target: at most 1.2 times its median); the time from
+// the same menu (the targets: at most 1.2 times its median on a first
+// visit, 1.1 on a later one); the time from
 // a key press to the game's answer; the site's size, gzipped (the target:
 // under 200 KiB in all, the game's own wasm and JS under 48 KiB).
 // Usage: node web/bench.mjs SITE-DIR [RUNS [BROWSER...]]
@@ -90,8 +91,8 @@ for (const nev of nevek) {
     valasz.push(performance.now() - t0);
   }
   await b.close();
-  console.log(`${nev}, navigation to the first text against the bare page (target: ratio at ` +
-              `most 1.2): ${sorok.join("; ")}; a key to the answer: ` +
+  console.log(`${nev}, navigation to the first text against the bare page (targets: ratio ` +
+              `at most 1.2 first, 1.1 later): ${sorok.join("; ")}; a key to the answer: ` +
               `${median(valasz).toFixed(0)} ms, the driver's round trip included`);
 }
 await jatek.close();
