@@ -14,12 +14,14 @@ import { gzipSync } from "node:zlib";
 import { MENU_VEGE, SZOVEGEK, bongeszo, kiszolgal, oldal } from "./tests/harness.mjs";
 
 const site = process.argv[2];
-const runs = Number(process.argv[3] ?? 15);
+const runs = Number(process.argv[3] ?? 31);
 const menu = SZOVEGEK.udvozlet + SZOVEGEK.menuszoveg;
 
 // The bare page: xterm.js and the menu, nothing else.
 const bare = mkdtempSync(join(tmpdir(), "huszonegy-bare-"));
-for (const f of ["xterm.js", "xterm.css"]) copyFileSync(join(site, f), join(bare, f));
+copyFileSync(join(site, "xterm.js"), join(bare, "xterm.js"));
+copyFileSync(new URL("node_modules/@xterm/xterm/css/xterm.css", import.meta.url),
+             join(bare, "xterm.css"));
 writeFileSync(join(bare, "index.html"), `<!doctype html><html lang="hu"><head><meta charset="utf-8">
 <link rel="stylesheet" href="xterm.css"><title>bare</title></head><body><div id="t"></div>
 <script src="xterm.js"></script><script>const t = new Terminal({ convertEol: true });

@@ -13,9 +13,19 @@ set(web ${SOURCE}/web)
 set(xterm ${web}/node_modules/@xterm)
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
-file(COPY ${web}/index.html ${web}/manifest.webmanifest
-          ${xterm}/xterm/lib/xterm.js ${xterm}/xterm/css/xterm.css
+file(COPY ${web}/index.html ${web}/manifest.webmanifest ${xterm}/xterm/lib/xterm.js
      DESTINATION ${SITE})
+# xterm.js's style written into the page in place of its link, as the
+# page's own is: a worker serves each file apart.
+file(READ ${xterm}/xterm/css/xterm.css xterm_style)
+file(READ ${SITE}/index.html page_html)
+set(xterm_link "<link rel=\"stylesheet\" href=\"xterm.css\">")
+string(FIND "${page_html}" "${xterm_link}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "index.html has no ${xterm_link} to put xterm.js's style in")
+endif()
+string(REPLACE "${xterm_link}" "<style>\n${xterm_style}</style>" page_html "${page_html}")
+file(WRITE ${SITE}/index.html "${page_html}")
 file(COPY_FILE ${SOURCE}/data/org.example.huszonegy.svg ${SITE}/icons/huszonegy.svg)
 file(COPY_FILE ${SOURCE}/LICENSE ${SITE}/LICENSE.txt)
 file(COPY_FILE ${xterm}/xterm/LICENSE ${SITE}/LICENSE-xterm.txt)
