@@ -7,8 +7,19 @@ fail() {
   exit 1
 }
 
-# The version, whole, as CMake reads it.
-changelog_version() { cmake -P cmake/version.cmake; }
+# The project's version, as the top CMakeLists.txt gives it.
+project_version() { cmake -P cmake/version.cmake; }
+
+# CI's machine has every tool installed, so a skip there means that a check
+# silently stopped running: the last test run in the build folder given
+# must have skipped nothing. Each skip is named, with its reason.
+no_skips() {
+  local skipped
+  skipped=$(bash tests/skipped.sh "$1")
+  echo "$skipped"
+  [ "$(bash tests/skipped.sh "$1" --count)" = 0 ] ||
+    fail "tests were skipped in $1, where every tool is installed: $(sed -n 's/^skipped: \([^:]*\):.*/\1/p' <<<"$skipped" | tr '\n' ' ')"
+}
 
 # faketime's library, as the build found it (cmake/faketime.cmake), in the
 # default build's cache; configured first where there is none.

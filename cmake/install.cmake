@@ -12,6 +12,11 @@ if(WIN32)
   return()
 endif()
 
+# `sudo cmake --install` lists what it installed in the build folder. Made
+# here by the one who builds, the list is rewritten in place and stays
+# theirs, so that root leaves nothing in the clone that they cannot write.
+file(TOUCH ${CMAKE_BINARY_DIR}/install_manifest.txt)
+
 install(TARGETS huszonegy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The manual in English by default, in Hungarian for Hungarian locales.
 install(FILES doc/huszonegy.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -43,22 +43,21 @@ if(WIXL AND MSIBUILD)
   # and package codes follow from it and the version.
   set(msi_upgrade_code 221CA205-14C1-4206-B7D5-F6C5753C46F9)
   string(UUID msi_product_code NAMESPACE ${msi_upgrade_code}
-         NAME "product ${huszonegy_version}" TYPE SHA1 UPPER)
+         NAME "product ${PROJECT_VERSION}" TYPE SHA1 UPPER)
   string(UUID msi_package_code NAMESPACE ${msi_upgrade_code}
-         NAME "package ${huszonegy_version}" TYPE SHA1 UPPER)
+         NAME "package ${PROJECT_VERSION}" TYPE SHA1 UPPER)
   configure_file(windows/huszonegy.wxs.in ${CMAKE_BINARY_DIR}/huszonegy.wxs @ONLY)
   set(CPACK_HUSZONEGY_WXS ${CMAKE_BINARY_DIR}/huszonegy.wxs)
   set(CPACK_HUSZONEGY_ICON ${CMAKE_SOURCE_DIR}/data/org.example.huszonegy.ico)
-  set(CPACK_HUSZONEGY_SUMMARY "Huszonegy ${huszonegy_version}"
+  set(CPACK_HUSZONEGY_SUMMARY "Huszonegy ${PROJECT_VERSION}"
       "huszonegy developers" "x64\;1038" "{${msi_package_code}}")
   include(cmake/faketime.cmake)
   set(CPACK_HUSZONEGY_FAKETIME "${FAKETIME_LIBRARY}")
 else()
   message(STATUS "No wixl and msibuild (Debian: wixl, msitools): the MSI is not made")
 endif()
-set(CPACK_PACKAGE_FILE_NAME huszonegy-${huszonegy_version}-win64)
+set(CPACK_PACKAGE_FILE_NAME huszonegy-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
-include(cmake/release-time.cmake)  # HUSZONEGY_EPOCH, the time the ZIP's files carry
 set(CPACK_VERBATIM_VARIABLES TRUE)
 configure_file(cmake/cpack-config.cmake.in
                ${CMAKE_BINARY_DIR}/cpack-config.cmake @ONLY)

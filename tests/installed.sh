@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The installed tree as the desktop and man see it: the desktop entry, the
-# AppStream metainfo (its release that of debian/changelog), both manual
+# AppStream metainfo (its newest release the project's), both manual
 # pages, and the icons at the sizes their folders name. Every finding, and
 # every warning on standard error, fails. Without appstream-util (Fedora's
 # checker) the rest is checked and the test reports itself skipped, naming
 # it.
-# Usage: tests/installed.sh BUILD-DIR SOURCE-DIR VERSION (the one CMake
-# read from debian/changelog)
+# Usage: tests/installed.sh BUILD-DIR SOURCE-DIR VERSION RELEASE-DATE (the
+# project's, as the top CMakeLists.txt gives them)
 set -euo pipefail
 # The checks are of files, not of time: a faked clock (faketime, as under
 # reprotest) has no business here, and its library breaks man's pipeline
@@ -15,6 +15,7 @@ unset LD_PRELOAD FAKETIME
 build=$1
 src=$2
 version=$3
+date=$4
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
@@ -66,8 +67,7 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$share/metainfo/$id.metainfo.xml" ||
   { echo "metainfo: it does not launch $id.desktop"; exit 1; }
 
-# The newest release is the changelog's newest entry.
-date=$(date -u -d "$(sed -n 's/^ -- .*>  //p' "$src/debian/changelog" | head -1)" +%F)
+# The newest release is the project's.
 grep -q "<release version=\"$version\" date=\"$date\">" "$share/metainfo/$id.metainfo.xml" ||
   { echo "metainfo: no release $version of $date"; exit 1; }
 

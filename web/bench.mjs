@@ -38,6 +38,10 @@ function elsoSzoveg(vege) {
   }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
+// Waits for what the figure needs, however long the machine takes: each
+// event comes, and a limit short enough to matter could cut a slow run.
+const varja = (p, mi) => p.waitForFunction(mi, { timeout: 0 });
+
 // A visit: a first one in a context of its own, with no cache and no
 // service worker, or a later one in the browser's default context.
 async function ido(b, url, elso) {
@@ -45,7 +49,7 @@ async function ido(b, url, elso) {
   const p = await oldal(k, undefined);
   await p.evaluateOnNewDocument(elsoSzoveg, MENU_VEGE);
   await p.goto(url);
-  await p.waitForFunction(() => window.__elso !== undefined);
+  await varja(p, () => window.__elso !== undefined);
   const ms = await p.evaluate(() => window.__elso);
   await (elso ? k.close() : p.close());
   return ms;
@@ -83,13 +87,13 @@ for (const nev of nevek) {
   await p.goto(jatek.url);
   // Where the cursor stands, in lines from the top: the answer moves it.
   const hol = () => { const a = window.huszonegy.terminal.buffer.active; return a.baseY + a.cursorY; };
-  await p.waitForFunction(`(${hol})() >= 5`);
+  await varja(p, `(${hol})() >= 5`);
   const valasz = [];
   for (let i = 0; i < runs; ++i) {
     const elotte = await p.evaluate(hol);
     const t0 = performance.now();
     await p.keyboard.press("s");
-    await p.waitForFunction(`(${hol})() > ${elotte}`);
+    await varja(p, `(${hol})() > ${elotte}`);
     valasz.push(performance.now() - t0);
   }
   await b.close();

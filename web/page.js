@@ -128,6 +128,21 @@
     }
   }
   term.onData(billentyu);
+  // A key typed while nothing on the page has the focus, as the page opens
+  // or after a click on its text, is the game's too, and the terminal then
+  // takes the focus. A focused button keeps its Enter and Space, Tab moves
+  // the focus as ever, and a key with Ctrl, Alt or Meta stays the browser's.
+  const KODOK = { Enter: "\r", Escape: "\x1b", Backspace: "\x7f" };
+  document.addEventListener("keydown", (e) => {
+    const hol = document.activeElement;
+    if (!fut || (hol !== null && hol !== document.body)) return;
+    if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+    const kod = [...e.key].length === 1 ? e.key : KODOK[e.key];
+    if (kod === undefined) return;
+    e.preventDefault();
+    billentyu(kod);
+    term.focus();
+  });
   for (const gomb of gombok) {
     // The button takes no focus, which stays where the keyboard was.
     gomb.addEventListener("mousedown", (e) => e.preventDefault());

@@ -60,6 +60,11 @@ const aktiv = (p) => p.evaluate(() => {
   return e.closest("#terminal") ? "terminal" : `${e.tagName} ${e.dataset.key ?? e.id}`;
 });
 
+// Waits for the page to give the terminal the focus, as it does once the
+// first text shows.
+const terminalon = (p) =>
+  p.waitForFunction(() => document.activeElement.closest("#terminal") !== null);
+
 // A player's habit: what they do on the page, and the keys that the game
 // must have read, in order, for the console's text.
 const SZOKASOK = [
@@ -82,6 +87,31 @@ const SZOKASOK = [
       await p.keyboard.up("Shift");
       assert.equal(await aktiv(p), "terminal");
       assert.equal(await latott(p), elotte);
+      await gepel(p, ["n", "x"]);
+    } },
+  // As the page opens before the terminal's focus arrives, or after a
+  // click on the page's text. "k", "n" and "x": a stop with one card ends
+  // the game at the next key, whatever the deal.
+  { nev: "a key typed with nothing focused reaches the game, and the terminal takes the focus",
+    bajtok: "knx",
+    tesz: async (p) => {
+      await terminalon(p);
+      await p.evaluate(() => document.activeElement.blur());
+      assert.equal(await aktiv(p), "BODY ");
+      await gepel(p, ["k"]);
+      assert.equal(await aktiv(p), "terminal");
+      await gepel(p, ["n", "x"]);
+    } },
+  { nev: "Enter on a focused key button presses it once", bajtok: "knx",
+    tesz: async (p) => {
+      await terminalon(p);
+      await gepel(p, ["Tab"]);
+      assert.equal(await aktiv(p), "BUTTON k");
+      await gepel(p, ["Enter"]);
+      await p.keyboard.down("Shift");
+      await gepel(p, ["Tab"]);
+      await p.keyboard.up("Shift");
+      assert.equal(await aktiv(p), "terminal");
       await gepel(p, ["n", "x"]);
     } },
   { nev: "an empty paste is no key", bajtok: "nx",

@@ -67,18 +67,21 @@ export async function kiszolgal(dir = SITE, { fejlecek, hianyzik = [] } = {}) {
 }
 
 // Debian's Chromium over CDP, or Firefox ESR over WebDriver BiDi, headless;
-// nothing downloaded. Chromium will not start as root without --no-sandbox.
+// nothing downloaded: the browsers that the build found, or Debian's.
+// Chromium will not start as root without --no-sandbox.
+const UTVONAL = { chromium: process.env.HUSZONEGY_CHROMIUM || "/usr/bin/chromium",
+                  firefox: process.env.HUSZONEGY_FIREFOX || "/usr/bin/firefox-esr" };
 export async function bongeszo(nev) {
   if (nev === "chromium") {
     const args = ["--disable-gpu", "--disable-quic", "--no-first-run",
                   "--disable-background-networking", "--disable-component-update",
                   "--disable-sync"];
     if (process.getuid?.() === 0) args.push("--no-sandbox");
-    return puppeteer.launch({ browser: "chrome", executablePath: "/usr/bin/chromium",
+    return puppeteer.launch({ browser: "chrome", executablePath: UTVONAL.chromium,
                               headless: true, args });
   }
   // Firefox's own file origin policy, which puppeteer's profile loosens.
-  return puppeteer.launch({ browser: "firefox", executablePath: "/usr/bin/firefox-esr",
+  return puppeteer.launch({ browser: "firefox", executablePath: UTVONAL.firefox,
                             headless: true, protocol: "webDriverBiDi",
                             extraPrefsFirefox: { "security.fileuri.strict_origin_policy": true } });
 }
