@@ -5,11 +5,11 @@
 # ZIP as cmake/zip.cmake makes one) and comes with a SHA256SUMS file beside
 # it.
 enable_language(RC)
-configure_file(windows/huszonegy.rc.in ${CMAKE_BINARY_DIR}/huszonegy.rc @ONLY)
+configure_file(packaging/windows/huszonegy.rc.in ${CMAKE_BINARY_DIR}/huszonegy.rc @ONLY)
 target_sources(huszonegy PRIVATE ${CMAKE_BINARY_DIR}/huszonegy.rc)
 
 string(ASCII 239 187 191 bom)
-set(forrasok windows/README.txt LICENSE)
+set(forrasok packaging/windows/README.txt LICENSE)
 set(celok README.txt LICENSE.txt)
 foreach(forras cel IN ZIP_LISTS forrasok celok)
   file(READ ${CMAKE_SOURCE_DIR}/${forras} szoveg)
@@ -46,7 +46,7 @@ if(WIXL AND MSIBUILD)
          NAME "product ${PROJECT_VERSION}" TYPE SHA1 UPPER)
   string(UUID msi_package_code NAMESPACE ${msi_upgrade_code}
          NAME "package ${PROJECT_VERSION}" TYPE SHA1 UPPER)
-  configure_file(windows/huszonegy.wxs.in ${CMAKE_BINARY_DIR}/huszonegy.wxs @ONLY)
+  configure_file(packaging/windows/huszonegy.wxs.in ${CMAKE_BINARY_DIR}/huszonegy.wxs @ONLY)
   set(CPACK_HUSZONEGY_WXS ${CMAKE_BINARY_DIR}/huszonegy.wxs)
   set(CPACK_HUSZONEGY_ICON ${CMAKE_SOURCE_DIR}/data/org.example.huszonegy.ico)
   set(CPACK_HUSZONEGY_SUMMARY "Huszonegy ${PROJECT_VERSION}"

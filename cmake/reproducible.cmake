@@ -1,7 +1,7 @@
 # Two builds of one commit, in different directories, give the same files:
 # no build directory in the objects, and no link time in a PE header. The
-# time that the Windows ZIP's files carry is set where it is made
-# (cmake/package-windows.cmake). The source's path is mapped only for the
+# time that the ZIPs' files carry is the release's (HUSZONEGY_EPOCH,
+# cmake/version.cmake), set by cmake/zip.cmake, which makes every ZIP. The source's path is mapped only for the
 # artifacts that our presets make: a distribution maps it its own way, for
 # the debug sources that it packages.
 option(HUSZONEGY_PREFIX_MAP "Map the source directory to . in objects" OFF)

@@ -162,9 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (j.nyert + j.vesztett + j.dontetlen + j.kettosfuccs != e.pontozott) {
     baj("not one counter a scored round", "");
   }
-  if (allapot == 0 && !ki.ends_with("\nGratulálok, remélem máskor is "
-                                    "találkozunk!\nNyomjon meg egy gombot "
-                                    "a kilépéshez!")) {
+  if (allapot == 0 && !ki.ends_with("\nGratulálok, " + std::string(bucsuzo))) {
     baj("status 0 without the tally", "");
   }
   return 0;

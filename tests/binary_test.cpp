@@ -1,3 +1,6 @@
+// The built game as a process, its keys piped: whole runs byte for byte in
+// both encodings, the deal that its clock gives, its exit statuses, and the
+// locale that names its encoding.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -124,6 +127,11 @@ TEST(Binary, TheLocaleNamesTheEncodingInstalledOrNot) {
            eset{{"LANG=hu_HU.ISO-8859-2"}, false},
            eset{{"LANG=hu_HU.ISO88592"}, false},
            eset{{"LANG=hu_HU.CP1250"}, false},
+           // A bare codeset, as some systems send, and C with one: names
+           // that sort before "POSIX".
+           eset{{"LC_CTYPE=ISO-8859-2"}, false},
+           eset{{"LC_CTYPE=CP1250"}, false},
+           eset{{"LANG=C.ISO-8859-2"}, false},
            eset{{"LANG=hu_HU"}, false},  // Latin-2, where it is installed
            eset{{"LANG=en_US"}, false},  // Latin-1, likewise
            eset{{"LANG=xx_XX"}, false},

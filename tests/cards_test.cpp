@@ -1,3 +1,5 @@
+// The cards: the deck's refill, the draw from the random source, and the
+// same deal from the same seed.
 #include "cards.h"
 
 #include <gtest/gtest.h>

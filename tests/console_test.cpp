@@ -1,3 +1,6 @@
+// The console: every Hungarian letter in UTF-8 and in Windows-1250, numbers
+// in the text, texts written before each key read, and a key matched against
+// a letter in either case.
 #include "console.h"
 
 #include <gtest/gtest.h>

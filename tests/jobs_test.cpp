@@ -1,3 +1,6 @@
+// Job control on a pseudo-terminal under the stand-in shell: stops,
+// continues and hand-overs of the terminal as shells, tmux and kill make
+// them; key mode before every key and the user's modes at the end.
 #include "harness/jobs.h"
 
 #include <fcntl.h>
@@ -93,6 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
                 ASSERT_TRUE(modokra_var(t, shellmodok(t.elotte)));
                 visszaad(t);
                 valtozas(t, false);
+              }},
+        // huszonegy &, its first write held (Ctrl-S, a slow terminal),
+        // then fg, which continues no job that runs: once the write goes
+        // through, the check before the first key takes key mode.
+        munka{"FgWhileItsFirstWriteIsHeld",
+              [](probaterminal& t) {
+                t = indit({.kimenet_tartva = true, .mod = inditasmod::hatter});
+                ASSERT_TRUE(irasban_all(t.jatek_pid));
+                EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
+                atadja(t);
+                kimenet_indul(t);
+                ASSERT_TRUE(megvarja(t, menu_utan()));
               }},
         // huszonegy &, then fg; then Ctrl-Z and fg, so both are live.
         munka{"StartedInTheBackgroundThenFg",

@@ -1,3 +1,5 @@
+// The menu: quit, the rules as often as asked, other keys, the start of a
+// round; the end of input at a question and at a wait; a failed write.
 #include <gtest/gtest.h>
 
 #include "harness/dialogue.h"
@@ -72,7 +74,7 @@ TEST(EndOfInput, AtAQuestionFailsTheRunAtAWaitCountsAsTheKey) {
            eset{"kin", 1, ujrakerdes},
            eset{"n", 1, bucsu},
            eset{"kn", 1, kiesett},
-           eset{"kinn", 0, "Nyomjon meg egy gombot a kilépéshez!"},
+           eset{"kinn", 0, bucsuzo},
        }) {
     SCOPED_TRACE(e.billentyuk);
     const lefutas l = lefuttat(e.billentyuk, nyero);

@@ -1,3 +1,5 @@
+// Rounds with chosen cards and keys: each row's transcript, the game's
+// counters and the exit status.
 #include <gtest/gtest.h>
 
 #include "harness/dialogue.h"

@@ -47,6 +47,17 @@ INSTANTIATE_TEST_SUITE_P(Pid1Ends, Pid1Ends,
                            return std::string(info.param.nev);
                          });
 
+// unshare -pf huszonegy &, given the terminal with no continue and ended
+// by Ctrl-C while it waits to see that: it never read the modes, and
+// leaves them as the shell handed them over.
+TEST_F(Terminal, Pid1EndedBeforeItsFirstTakeLeavesTheModes) {
+  NEVTER_KELL(nevter::unshare);
+  ASSERT_TRUE(menuig(t, {.mod = inditasmod::hatter, .ns = nevter::unshare}));
+  atadja(t);
+  gepel(t, "\x03");
+  EXPECT_TRUE(igy_ert_veget(t, 128 + SIGINT, true, milliseconds(1000)));
+}
+
 // docker run -i, or `sleep 30 | unshare -pf huszonegy`: no terminal, and
 // the signal ends it all the same.
 TEST(Pid1Piped, SigtermEndsItAtOnce) {
@@ -139,14 +150,16 @@ INSTANTIATE_TEST_SUITE_P(
               nevter::unshare},
         // unshare -pf --mount-proc huszonegy &, a job that runs, since PID
         // 1 cannot be stopped; bash's fg gives such a job the terminal
-        // without a continue. PID 1 sees it within a second.
+        // without a continue. PID 1 sees it within a second: handed over
+        // as its wait begins, after the menu, it takes key mode within one
+        // and a half, which a wait of two would miss every time.
         munka{"Pid1GivenTheTerminalWithoutAContinue",
               [](probaterminal& t) {
                 ASSERT_TRUE(menuig(
                     t, {.mod = inditasmod::hatter, .ns = nevter::unshare}));
                 EXPECT_TRUE(egyformak(modok(t), shellmodok(t.elotte)));
                 atadja(t);
-                ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte), 3000ms));
+                ASSERT_TRUE(modokra_var(t, kulcsmodra(t.elotte), 1500ms));
               },
               nevter::unshare},
         // docker run -it and Ctrl-Z: nothing could continue it, so it

@@ -1,3 +1,5 @@
+// The tally after rounds of known outcome, written out whole with its
+// status, and the question whether to play again.
 #include <gtest/gtest.h>
 
 #include "harness/dialogue.h"
@@ -132,7 +134,7 @@ TEST(PlayAgain, OtherKeysAskAgainThenANewRoundWithoutTheMenu) {
   EXPECT_EQ(l.szoveg.find(udvozlet, 1), std::string::npos);
   EXPECT_EQ(l.szoveg.find(menuszoveg, udvozlet.size() + 1), std::string::npos);
   EXPECT_EQ(l.allapot, 0);
-  EXPECT_TRUE(l.szoveg.ends_with("Nyomjon meg egy gombot a kilépéshez!"));
+  EXPECT_TRUE(l.szoveg.ends_with(bucsuzo));
 }
 
 }  // namespace

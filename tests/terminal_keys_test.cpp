@@ -1,3 +1,5 @@
+// Keys on a pseudo-terminal: the end-of-file key, the text to a pipe, keys
+// that send several codes, and what each final wait takes of them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -98,9 +100,9 @@ const vegso vegsok[] = {
      [](const lefutas& l) {
        return l.allapot == 1 && l.olvasott == 5 &&
               l.szoveg.ends_with(
-                  "Máskor talán több szerencsénk lesz...\nAzért gratulálok, "
-                  "remélem máskor is találkozunk!\nNyomjon meg egy gombot a "
-                  "kilépéshez!");
+                  "Máskor talán több szerencsénk lesz...\n"
+                  "Azért gratulálok, " +
+                  std::string(bucsuzo));
      }},
 };
 
@@ -123,8 +125,8 @@ TEST_P(TerminalKeys, AreTakenWholeAtEveryFinalWait) {
     ASSERT_TRUE(menuig(t, b));
     gepel(t, v.billentyuk);
     // Each final wait's text, the disqualification's with its line break.
-    ASSERT_GE(megvarja_vege(t, {"Nyomjon meg egy gombot a kilépéshez!",
-                                std::string(bucsu), std::string(kiesett)}),
+    ASSERT_GE(megvarja_vege(t, {std::string(bucsuzo), std::string(bucsu),
+                                std::string(kiesett)}),
               0)
         << t.latott;
     gepel(t, k);

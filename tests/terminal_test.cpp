@@ -1,3 +1,6 @@
+// The game on a pseudo-terminal: keys without Enter or echo and the modes
+// given back, the locale's encoding, a closed terminal, a non-blocking one,
+// and one that is not the game's controlling terminal.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>

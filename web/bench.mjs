@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 
-import { MENU_VEGE, SZOVEGEK, bongeszo, kiszolgal, oldal } from "./tests/harness.mjs";
+import { MENU_VEGE, SZOVEGEK, bongeszo, kiszolgal, oldal, vezerelt } from "./tests/harness.mjs";
 
 const site = process.argv[2];
 const runs = Number(process.argv[3] ?? 31);
@@ -68,12 +68,7 @@ for (const nev of nevek) {
     if (!elso) {  // later visits are the worker's: it controls the page first
       const p = await oldal(b, undefined);
       await p.goto(jatek.url);
-      await p.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-          await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r));
-        }
-      });
+      await vezerelt(p);
       await p.close();
     }
     for (let i = 0; i < runs; ++i) {  // alternating, so that drift hits both

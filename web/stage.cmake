@@ -1,9 +1,10 @@
 # Stages the static site in SITE and zips it as ZIP: the page; the game
 # (from GAME_DIR) in one script, its wasm as base64 before its JS, which a
-# page opened from a file can load where it could fetch no wasm; the page's
-# script after xterm.js's fit addon; xterm.js (from node_modules), the icons, the licences (the game's and xterm.js's, whose
-# notice goes with every copy), and the offline cache's worker, whose
-# cache name follows the version and the files' contents. The ZIP's
+# page opened from a file can load where it could fetch no wasm; the
+# page's script after xterm.js's fit addon; xterm.js (from node_modules),
+# the icons, the licences (the game's and xterm.js's, whose notice goes
+# with every copy), and the offline cache's worker, whose cache name
+# follows the version and the files' contents. The ZIP's
 # entries, at its top so that a host unpacks it into its web root, are
 # sorted and carry the release's time and modes, so that a second build
 # gives the same bytes.

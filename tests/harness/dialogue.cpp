@@ -1,3 +1,6 @@
+// Whole runs in-process through the product's own path: the keys from a
+// temporary file, the text to another, the cards from a chosen deal; and the
+// lines of the dialogue that the tests expect, built from their texts.
 #include "dialogue.h"
 
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "process.h"
@@ -25,6 +26,7 @@ probaterminal indit(const beallitas& b) {
     tcsetattr(t.slave, TCSANOW, &m);
   }
   tcgetattr(t.slave, &t.elotte);
+  if (b.kimenet_tartva) tcflow(t.slave, TCOOFF);
   int hir[2];
   int par[2];
   int ki[2] = {-1, -1};
@@ -74,7 +76,14 @@ void elvesz(probaterminal& t) { mondja(t, szo::elvetel); }
 
 void visszaad(probaterminal& t) { mondja(t, szo::visszaadas); }
 
-void atadja(probaterminal& t) { mondja(t, szo::atadas); }
+// Done once the job's group is in the foreground, which the master side
+// tells any process: whatever the test does next comes after the handover.
+void atadja(probaterminal& t) {
+  mondja(t, szo::atadas);
+  for (int n = 0; n < 600 && tcgetpgrp(t.master) != t.jatek_pid; ++n) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
 
 void elvesz_felhasznaloval(probaterminal& t) {
   mondja(t, szo::elvetel_felhasznaloval);
@@ -83,6 +92,8 @@ void elvesz_felhasznaloval(probaterminal& t) {
 void kesobbi_indul(probaterminal& t) { mondja(t, szo::kesobbi_indulas); }
 
 void kesobbi_vege(probaterminal& t) { mondja(t, szo::kesobbi_vegzodes); }
+
+void kimenet_indul(const probaterminal& t) { tcflow(t.slave, TCOON); }
 
 void lezar(probaterminal& t) {
   if (t.jatek_pid > 0 && !t.veget_ert) kill(t.jatek_pid, SIGKILL);

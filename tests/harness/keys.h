@@ -26,6 +26,10 @@ inline const std::vector<tobbkodos> tobbkodosak = {
     {"KeypadN", "\x1bOn", true},
     {"KeypadS", "\x1bOs", true},
     {"KeypadI", "\x1bOi", false},
+    // Alt+Shift+O sends ESC O, the opening of an SS3 sequence; a control
+    // byte after it, the ESC of an Alt+k or a Ctrl-A, is a key of its own.
+    {"AltShiftOThenAltK", "\x1bO\x1bk", false},
+    {"AltShiftOThenCtrlA", "\x1bO\x01", false},
     {"AltN", "\x1bn", false},
     {"AltK", "\x1bk", false},
     {"TwoByteLetter", "\xC3\xA9", true},

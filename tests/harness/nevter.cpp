@@ -1,5 +1,7 @@
 // The game inside a PID namespace: whether one can be made here, which
-// process is the game, and how much processor time it has used.
+// process is the game, how much processor time it has used, and whether it
+// is blocked in a write.
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -94,4 +96,16 @@ std::chrono::milliseconds processzorido(pid_t pid) {
   m >> felhasznalo >> rendszer;
   const long tick = sysconf(_SC_CLK_TCK);
   return std::chrono::milliseconds((felhasznalo + rendszer) * 1000 / tick);
+}
+
+bool irasban_all(pid_t pid, std::chrono::milliseconds limit) {
+  // The system call it waits in, and its first argument, the descriptor.
+  const std::string iras = std::to_string(SYS_write) + " 0x1 ";
+  for (auto n = limit.count() / 5; n > 0; --n) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+    std::string sor;
+    if (std::getline(f, sor) && sor.rfind(iras, 0) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
 }

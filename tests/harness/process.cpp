@@ -1,3 +1,6 @@
+// The built game as a child process: its environment and descriptors as a
+// case asks (piped keys, late or non-blocking, faulty outputs), its output
+// read to the end, its end waited for by its pidfd.
 #include "process.h"
 
 #include <fcntl.h>

@@ -40,6 +40,7 @@ struct beallitas {
   bool nem_blokkolo = false;       // the terminal handed over with O_NONBLOCK
   bool eof_nelkul = false;         // `stty eof undef`
   bool sigttin_ignored = false;    // a read in the background fails (EIO)
+  bool kimenet_tartva = false;     // output held from the start, as by Ctrl-S
   std::vector<std::string> env{};  // more of the game's environment
   inditasmod mod = inditasmod::eloterben;
   nevter ns = nevter::nincs;
@@ -65,9 +66,14 @@ bool pty_van(std::string& miert);
 // Starts the game; the terminal has the modes that openpty gives.
 probaterminal indit(const beallitas& b = {});
 
+// The user's modes with key mode on, as the game must set them: canonical
+// input and echo off, a read waiting for one key. What the tests expect,
+// written apart from the product.
+termios kulcsmodra(const termios& m);
+
 // The modes that the stand-in shell's line editor sets while it holds the
-// terminal, from the user's: much as zsh's, with no suspend, quit or
-// literal-next key and with INLCR on.
+// terminal, from the user's: much as zsh's, key mode with no suspend, quit
+// or literal-next key and with INLCR on.
 termios shellmodok(const termios& felhasznalo);
 
 // The stand-in shell takes the terminal for its own process group and sets
@@ -79,7 +85,8 @@ void elvesz(probaterminal& t);
 // `fg` does.
 void visszaad(probaterminal& t);
 
-// The same without the continue, as bash's `fg` of a job that runs.
+// The same without the continue, as bash's `fg` of a job that runs;
+// returns once the job has the terminal.
 void atadja(probaterminal& t);
 
 // The stand-in shell takes the terminal as bash does: the user's modes put
@@ -95,6 +102,14 @@ termios kesobbi_modok(const termios& felhasznalo);
 // takes the terminal back.
 void kesobbi_indul(probaterminal& t);
 void kesobbi_vege(probaterminal& t);
+
+// Ctrl-Q: the terminal's output, held, flows again.
+void kimenet_indul(const probaterminal& t);
+
+// Waits until the process is blocked in a write to its standard output, as
+// a terminal whose output is held keeps it; false if not within the limit.
+bool irasban_all(pid_t pid,
+                 std::chrono::milliseconds limit = std::chrono::seconds(3));
 
 // Whether the descriptor has something to read within the limit.
 bool olvashato(int fd, std::chrono::milliseconds limit);

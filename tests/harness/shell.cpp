@@ -90,7 +90,11 @@ void vegrehajt(shell_allapot& a, szo s) {
       break;
     case szo::visszaadas:
     case szo::atadas:
-      tcsetattr(a.slave, TCSADRAIN, &a.munkae);
+      // A job that runs may be held in a write whose output does not flow
+      // (Ctrl-S): the modes are set at once, since a drain would wait for
+      // it. bash's fg of such a job only hands over the terminal, with the
+      // user's modes that readline put back before it ran the command.
+      tcsetattr(a.slave, s == szo::atadas ? TCSANOW : TCSADRAIN, &a.munkae);
       tcsetpgrp(a.slave, a.munkacsoport);
       if (s == szo::visszaadas) kill(-a.munkacsoport, SIGCONT);
       break;
@@ -178,9 +182,16 @@ void vegrehajt(shell_allapot& a, szo s) {
   }
 }
 
+termios kulcsmodra(const termios& m) {
+  termios k = m;
+  k.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  k.c_cc[VMIN] = 1;
+  k.c_cc[VTIME] = 0;
+  return k;
+}
+
 termios shellmodok(const termios& felhasznalo) {
-  termios m = felhasznalo;
-  m.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  termios m = kulcsmodra(felhasznalo);
   m.c_iflag |= INLCR;
   m.c_cc[VSUSP] = _POSIX_VDISABLE;
   m.c_cc[VQUIT] = _POSIX_VDISABLE;

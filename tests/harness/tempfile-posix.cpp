@@ -1,3 +1,5 @@
+// The harness's temporary files on POSIX systems: one made and removed
+// by the C library, and a descriptor's read position.
 #include <unistd.h>
 
 #include "tempfile.h"

@@ -113,15 +113,6 @@ inline bool modokra_var(
   return false;
 }
 
-// The user's modes with key mode on.
-inline termios kulcsmodra(const termios& m) {
-  termios k = m;
-  k.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  k.c_cc[VMIN] = 1;
-  k.c_cc[VTIME] = 0;
-  return k;
-}
-
 // Skips the test, with the reason, where the namespace cannot be made.
 #define NEVTER_KELL(ns)                                \
   do {                                                 \

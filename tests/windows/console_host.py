@@ -35,7 +35,7 @@ MENU = TEXTS["menuszoveg"].split("\n")[0]
 QUESTION = TEXTS["kerdes"]
 AGAIN = TEXTS["ujrakerdes"]
 DISQUALIFIED = TEXTS["kiesett"].split("\n")[-2] + "\n"
-TALLY_END = "kilépéshez!"  # the tally's last word: the line may be redrawn
+TALLY_END = TEXTS["bucsuzo"].split()[-1]  # its last word: the line may be redrawn
 
 
 def shown(text):

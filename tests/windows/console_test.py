@@ -134,7 +134,7 @@ def a_whole_run(c):
     rc = c.finish()
     text = c.dialogue()
     # Short pieces of the tally's lines, which the console may wrap.
-    ended = "Nos akkor az eredmények..." in text or DISQUALIFIED in text
+    ended = TEXTS["eredmenyek"].strip() in text or DISQUALIFIED in text
     undecided = " de mivel én sem" in text or DISQUALIFIED in text
     return rc, ended and rc == (1 if undecided else 0)
 

@@ -30,10 +30,11 @@ const TYPES = {
   ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-// The policy that HACKING tells a host to send.
-export const SZIGORU = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
-  "style-src 'self' 'unsafe-inline'; img-src 'self' data:; connect-src 'self'; " +
-  "worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+// The policy that the page carries, and that a host is told to send too:
+// read from the staged page, where web/index.html spells it.
+export const SZIGORU = SITE === undefined ? undefined
+  : readFileSync(join(SITE, "index.html"), "utf8")
+    .match(/<meta http-equiv="Content-Security-Policy" content="([^"]+)">/)[1];
 
 // Serves a folder on 127.0.0.1 at a port of the system's choice: the site,
 // or the one that `dir` names later (a next release at the same origin).
@@ -129,6 +130,16 @@ export async function oldal(b, mp, meret = { width: 1600, height: 900 }) {
     await p.evaluateOnNewDocument((ms) => { Date.now = () => ms; }, mp * 1000);
   }
   return p;
+}
+
+// Waits until the site's worker controls the page.
+export function vezerelt(p) {
+  return p.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r));
+    }
+  });
 }
 
 // Opens the site and waits for the game's first question.

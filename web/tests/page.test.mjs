@@ -8,7 +8,7 @@ import { createRequire } from "node:module";
 import { describe, test } from "node:test";
 
 import { ORAK, MENU_VEGE, SZOVEGEK, lakohely, gepel, kiszolgal, konzol_szovege, latott,
-         megnyit, oldal, ora_keres, var_szovegre, var_vegere } from "./harness.mjs";
+         megnyit, oldal, ora_keres, var_szovegre, var_vegere, vezerelt } from "./harness.mjs";
 
 const { ujev } = ORAK;
 const axe = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -120,12 +120,7 @@ for (const nev of ["chromium", "firefox"]) {
       const sajat = await kiszolgal();
       const p = await oldal(hely.b, ujev);
       await megnyit(p, sajat.url);
-      await p.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-          await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r));
-        }
-      });
+      await vezerelt(p);
       await sajat.close();
       await p.reload();
       await var_szovegre(p, MENU_VEGE);

@@ -11,7 +11,7 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { ORAK, MENU_VEGE, SITE, SZIGORU, bongeszo, gepel, kiszolgal, konzol_szovege, latott,
-         megnyit, oldal, var_szovegre, var_vegere } from "./harness.mjs";
+         megnyit, oldal, var_szovegre, var_vegere, vezerelt } from "./harness.mjs";
 
 const { ujev } = ORAK;
 const ZIP = process.env.HUSZONEGY_ZIP;
@@ -39,16 +39,6 @@ async function jatszik(p) {
   await gepel(p, BILLENTYUK);
   await var_vegere(p);
   assert.equal(await latott(p), konzol_szovege(BILLENTYUK.join(""), ujev));
-}
-
-// Waits until the site's worker controls the page.
-function vezerelt(p) {
-  return p.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r));
-    }
-  });
 }
 
 // Waits until the game's caches are the next release's alone.

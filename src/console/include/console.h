@@ -49,5 +49,7 @@ void var(konzol& k);
 // Whether the last key is the letter, in lower or upper case.
 bool egyezik(const konzol& k, char betu);
 
-// The UTF-8 text in Windows-1250 bytes (letters outside it become '?').
+// The UTF-8 text in Windows-1250 bytes: ASCII as it is, the eighteen
+// accented letters of Hungarian mapped, and any other letter '?', even one
+// that Windows-1250 has (the texts hold none).
 std::string cp1250(std::string_view utf8);

@@ -2,8 +2,9 @@
 // says the contract. A key read waits for the page's next key: with
 // Asyncify the wasm call stack is put aside until the page hands the key
 // over, so the dialogue blocks as on a console while the page goes on. The
-// build instruments every function on the way from the dialogue to the key read
-// (a little code and time, no change to the source); the rest stays as it is.
+// build instruments every function on the way from the dialogue to the key
+// read (a little code and time, no change to the source); the rest stays
+// as it is.
 // The text goes to the page's terminal as the bytes written, in the order
 // written.
 #include <emscripten.h>

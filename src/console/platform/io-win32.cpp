@@ -36,10 +36,7 @@ terminal_code konzolrololvas(char& c) {
   }
   // The console read takes Ctrl-C as a key; it ends the game as the
   // control handler does.
-  if (w == 3) {
-    terminal_restore();
-    ExitProcess(STATUS_CONTROL_C_EXIT);
-  }
+  if (w == 3) terminal_interrupted();
   if ((w == 0 || w == 0xE0) && elotagvolt()) masodik = true;
   // A letter beyond Latin-1 has no 8-bit code: SUB, which answers nothing,
   // rather than a folded ASCII letter that would.

@@ -84,8 +84,11 @@ void elkap(int jel, void (*kezelo)(int), bool ujra = true) {
 }  // namespace
 
 void terminal_signals(bool terminalon) {
-  // Every signal whose default ends the process without a crash; SIGPIPE
-  // too, for a terminal game whose output goes to a reader that has gone.
+  // Every signal whose default ends the process, by the user's key, a
+  // limit or another process, but not by a fault of its own; SIGQUIT,
+  // SIGXCPU and SIGXFSZ dump core by default, and still do once the modes
+  // are back. SIGPIPE too, for a terminal game whose output goes to a
+  // reader that has gone.
   for (const int jel :
        {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
         SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF}) {

@@ -9,16 +9,21 @@
 namespace {
 
 BOOL WINAPI vezerles(DWORD esemeny) {
-  terminal_restore();
-  // Ctrl-C and Ctrl-Break end the game here, with the status that Windows
-  // gives a process ended by Ctrl-C, whatever the host's default handler
-  // would do; the close button and the end of a session go on to it.
+  // Ctrl-C and Ctrl-Break end the game here, whatever the host's default
+  // handler would do; the close button and the end of a session go on to
+  // it, with the modes given back.
   if (esemeny == CTRL_C_EVENT || esemeny == CTRL_BREAK_EVENT) {
-    ExitProcess(STATUS_CONTROL_C_EXIT);
+    terminal_interrupted();
   }
+  terminal_restore();
   return FALSE;
 }
 
 }  // namespace
+
+void terminal_interrupted() {
+  terminal_restore();
+  ExitProcess(STATUS_CONTROL_C_EXIT);
+}
 
 void terminal_signals() { SetConsoleCtrlHandler(vezerles, TRUE); }
