@@ -23,7 +23,7 @@ const JATEKOK = [
   { nev: "the rules twice, then quit", billentyuk: ["s", "S", "n", "x"] },
   { nev: "rounds, play again and the tally",
     billentyuk: ["k", "i", "i", "n", "i", "i", "i", "n", "n", "x"],
-    kell: (t) => t.includes("Nos akkor az eredmények...") &&
+    kell: (t) => t.includes(SZOVEGEK.eredmenyek) &&
                  t.includes(SZOVEGEK.hajra.trimEnd()) },
   { nev: "a bust", billentyuk: ["k", "i", "i", "i", "i", "n", "x"],
     kell: (t) => new RegExp(`${SZOVEGEK.jatekos_ossz}(2[2-9]|[3-9][0-9])`).test(t) },
