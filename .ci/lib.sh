@@ -14,11 +14,11 @@ project_version() { cmake -P cmake/version.cmake; }
 # silently stopped running: the last test run in the build folder given
 # must have skipped nothing. Each skip is named, with its reason.
 no_skips() {
-  local skipped
+  local skipped names
   skipped=$(bash tests/skipped.sh "$1")
   echo "$skipped"
-  [ "$(bash tests/skipped.sh "$1" --count)" = 0 ] ||
-    fail "tests were skipped in $1, where every tool is installed: $(sed -n 's/^skipped: \([^:]*\):.*/\1/p' <<<"$skipped" | tr '\n' ' ')"
+  names=$(sed -n 's/^skipped: \([^:]*\):.*/\1/p' <<<"$skipped" | tr '\n' ' ')
+  [ -z "$names" ] || fail "tests were skipped in $1, where every tool is installed: $names"
 }
 
 # faketime's library, as the build found it (cmake/faketime.cmake), in the

@@ -5,8 +5,7 @@
 #     release's files carry (SOURCE_DATE_EPOCH where the caller sets it,
 #     otherwise midnight UTC of the release date), and a check that
 #     debian/changelog, where the tree has one, is at this version;
-#   run by scripts, `cmake -P cmake/version.cmake`: prints the version, or
-#     with -DPRINT=date the release date.
+#   run by scripts, `cmake -P cmake/version.cmake`: prints the version.
 # No other build reads debian/ or needs a Debian tool.
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
@@ -14,16 +13,7 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   if(NOT top MATCHES "project\\(huszonegy VERSION ([0-9.]+)")
     message(FATAL_ERROR "CMakeLists.txt: no version in project()")
   endif()
-  set(PROJECT_VERSION ${CMAKE_MATCH_1})
-  if(NOT top MATCHES "set\\(huszonegy_release_date ([0-9-]+)\\)")
-    message(FATAL_ERROR "CMakeLists.txt: no huszonegy_release_date")
-  endif()
-  set(huszonegy_release_date ${CMAKE_MATCH_1})
-  if(PRINT STREQUAL "date")
-    execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${huszonegy_release_date})
-  else()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${PROJECT_VERSION})
-  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${CMAKE_MATCH_1})
   return()
 endif()
 
