@@ -1,15 +1,19 @@
-// The page's figures, printed, not checked: the time from navigation to
-// the first text, against a bare page that only loads xterm.js and writes
-// the same menu (the targets: at most 1.2 times its median on a first
-// visit, 1.1 on a later one); the time from
-// a key press to the game's answer; the site's size, gzipped (the target:
-// under 200 KiB in all, the game's own wasm and JS under 48 KiB).
+// The page's figures, printed, not checked. Against a bare page that only
+// loads xterm.js's module and writes the same menu: the time from
+// navigation to the visible menu (the targets: at most 0.5 times the
+// bare page's median on a first visit, 0.4 on a later one) and to the
+// terminal's own first text (at most 1.2 and 1.1). The time from a key
+// press to the game's answer. Lighthouse's mobile performance score, the
+// median of three first visits, with the site served uncompressed (the
+// target: 95 or more) and gzipped (100). The site's size, gzipped (the
+// target: under 200 KiB in all, the game's own wasm and JS under 48 KiB).
 // Usage: node web/bench.mjs SITE-DIR [RUNS [BROWSER...]]
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync,
          writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
+import lighthouse from "lighthouse";
 
 import { MENU_VEGE, SZOVEGEK, bongeszo, kiszolgal, oldal, vezerelt } from "./tests/harness.mjs";
 
@@ -17,14 +21,16 @@ const site = process.argv[2];
 const runs = Number(process.argv[3] ?? 31);
 const menu = SZOVEGEK.udvozlet + SZOVEGEK.menuszoveg;
 
-// The bare page: xterm.js and the menu, nothing else.
+// The bare page: xterm.js's module and the menu, nothing else.
 const bare = mkdtempSync(join(tmpdir(), "huszonegy-bare-"));
-copyFileSync(join(site, "xterm.js"), join(bare, "xterm.js"));
-copyFileSync(new URL("node_modules/@xterm/xterm/css/xterm.css", import.meta.url),
-             join(bare, "xterm.css"));
+for (const f of ["lib/xterm.mjs", "css/xterm.css"]) {
+  copyFileSync(new URL(`node_modules/@xterm/xterm/${f}`, import.meta.url),
+               join(bare, f.split("/")[1]));
+}
 writeFileSync(join(bare, "index.html"), `<!doctype html><html lang="hu"><head><meta charset="utf-8">
 <link rel="stylesheet" href="xterm.css"><title>bare</title></head><body><div id="t"></div>
-<script src="xterm.js"></script><script>const t = new Terminal({ convertEol: true });
+<script type="module">import { Terminal } from "./xterm.mjs";
+const t = new Terminal({ convertEol: true });
 t.open(document.getElementById("t")); t.write(${JSON.stringify(menu)});</script></body></html>`);
 
 // When the first text shows: the rows of the terminal hold the menu.
@@ -38,6 +44,18 @@ function elsoSzoveg(vege) {
   }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
+// When the menu is first seen: the first frame in which the page's copy
+// of it, or the terminal's rows, show it.
+function latszik(vege) {
+  const nez = () => {
+    const e = [document.getElementById("elso"), document.querySelector(".xterm-rows")]
+      .find((x) => x?.checkVisibility() && x.textContent.includes(vege));
+    if (e === undefined) requestAnimationFrame(nez);
+    else window.__latszik = performance.now();
+  };
+  requestAnimationFrame(nez);
+}
+
 // Waits for what the figure needs, however long the machine takes: each
 // event comes, and a limit short enough to matter could cut a slow run.
 const varja = (p, mi) => p.waitForFunction(mi, { timeout: 0 });
@@ -48,11 +66,26 @@ async function ido(b, url, elso) {
   const k = elso ? await b.createBrowserContext() : b;
   const p = await oldal(k, undefined);
   await p.evaluateOnNewDocument(elsoSzoveg, MENU_VEGE);
+  await p.evaluateOnNewDocument(latszik, MENU_VEGE);
   await p.goto(url);
-  await varja(p, () => window.__elso !== undefined);
-  const ms = await p.evaluate(() => window.__elso);
+  await varja(p, () => window.__elso !== undefined && window.__latszik !== undefined);
+  const ms = await p.evaluate(() => ({ szoveg: window.__elso, menu: window.__latszik }));
   await (elso ? k.close() : p.close());
   return ms;
+}
+
+// Lighthouse's mobile performance score of a first visit, and when it
+// saw the largest paint, in a browser of its own.
+async function lighthouse_pontja(url) {
+  const b = await bongeszo("chromium");
+  try {
+    const { lhr } = await lighthouse(url, { port: Number(new URL(b.wsEndpoint()).port),
+                                            onlyCategories: ["performance"], logLevel: "error" });
+    return { pont: Math.round(lhr.categories.performance.score * 100),
+             lcp: lhr.audits["largest-contentful-paint"].numericValue };
+  } finally {
+    await b.close();
+  }
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -75,13 +108,20 @@ for (const nev of nevek) {
       g.push(await ido(b, jatek.url, elso));
       c.push(await ido(b, csupasz.url, elso));
     }
-    sorok.push(`${elso ? "first visit" : "later visit"}: ${median(g).toFixed(0)} ms against ` +
-               `${median(c).toFixed(0)} ms, ratio ${(median(g) / median(c)).toFixed(2)}`);
+    const mi = (xs, m) => median(xs.map((x) => x[m]));
+    const arany = (m) => `${mi(g, m).toFixed(0)} ms against ${mi(c, m).toFixed(0)} ms, ratio ` +
+      `${(mi(g, m) / mi(c, m)).toFixed(2)}`;
+    sorok.push(`${elso ? "first visit" : "later visit"}: the menu seen ${arany("menu")}; ` +
+               `the terminal's text ${arany("szoveg")}`);
   }
   const p = await oldal(b, undefined);
   await p.goto(jatek.url);
   // Where the cursor stands, in lines from the top: the answer moves it.
-  const hol = () => { const a = window.huszonegy.terminal.buffer.active; return a.baseY + a.cursorY; };
+  // None before the page's script has run.
+  const hol = () => {
+    const a = window.huszonegy?.terminal.buffer.active;
+    return a === undefined ? -1 : a.baseY + a.cursorY;
+  };
   await varja(p, `(${hol})() >= 5`);
   const valasz = [];
   for (let i = 0; i < runs; ++i) {
@@ -92,9 +132,22 @@ for (const nev of nevek) {
     valasz.push(performance.now() - t0);
   }
   await b.close();
-  console.log(`${nev}, navigation to the first text against the bare page (targets: ratio ` +
-              `at most 1.2 first, 1.1 later): ${sorok.join("; ")}; a key to the answer: ` +
+  console.log(`${nev}, from navigation against the bare page (targets: the menu seen at most ` +
+              `0.5 first, 0.4 later; the terminal's text 1.2 first, 1.1 later): ` +
+              `${sorok.join("; ")}; a key to the answer: ` +
               `${median(valasz).toFixed(0)} ms, the driver's round trip included`);
+}
+if (nevek.includes("chromium")) {
+  for (const tomorit of [false, true]) {
+    const srv = await kiszolgal(site, { tomorit });
+    const futasok = [];
+    for (let i = 0; i < 3; ++i) futasok.push(await lighthouse_pontja(srv.url));
+    await srv.close();
+    console.log(`Lighthouse, mobile, the site served ${tomorit ? "gzipped" : "uncompressed"} ` +
+                `(target ${tomorit ? 100 : 95}): performance ${median(futasok.map((f) => f.pont))}, ` +
+                `the largest paint at ${median(futasok.map((f) => f.lcp)).toFixed(0)} ms ` +
+                `(runs: ${futasok.map((f) => f.pont).join(", ")})`);
+  }
 }
 await jatek.close();
 await csupasz.close();

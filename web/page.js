@@ -1,9 +1,14 @@
 // The page around the game: an xterm.js terminal whose keys the game reads
-// and which shows the bytes the game writes, each answer told to screen
-// readers, the end of a game and a new one, the key buttons, a start that
-// fails told in words, and the offline cache. The site's page.js is this
-// file after xterm.js's fit addon (web/stage.cmake), so that its strict
-// mode is said inside.
+// and which shows the bytes the game writes, taking over from the page's
+// own copy of the first text, with the keys typed before it ran; each
+// answer told to screen readers, the end of a game and a new one, the key
+// buttons, a start that fails told in words, and the offline cache. The
+// site's page.js is this file bundled with xterm.js and its fit addon
+// (web/stage.cmake), one classic script, which a page opened from a file
+// runs too.
+import { FitAddon } from "@xterm/addon-fit";
+import { Terminal } from "@xterm/xterm";
+
 (() => {
   "use strict";
   const doboz = document.getElementById("terminal");
@@ -12,21 +17,27 @@
   const naplo = document.getElementById("naplo");
   const gombok = document.querySelectorAll("#gombok button");
   const gombokra = (lehet) => { for (const g of gombok) g.disabled = !lehet; };
+  // The game's first text as the page's HTML shows it before any script
+  // has run, and the field that keeps the keys typed meanwhile.
+  const masolat = document.getElementById("elso");
+  const korai = document.getElementById("korai");
 
   // A start that fails says why, and what the player can do, outside the
   // terminal; no key is live then.
   const UZENETEK = {
     nincswasm: "Ez a böngésző nem tudja futtatni a játékot, mert nincs benne " +
       "WebAssembly. Próbálja meg egy újabb böngészővel!",
-    hianyzik: "A játék nem töltődött be, mert a fájljai nem érhetők el. Töltse " +
-      "újra az oldalt, és ha így sem megy, szóljon a webhely gazdájának!",
     tiltott: "A játék nem indult el, mert a böngésző vagy a webhely biztonsági " +
       "szabálya nem engedi a WebAssemblyt. Próbálja meg egy újabb böngészővel, " +
       "vagy szóljon a webhely gazdájának!",
     leallt: "A játék hibával leállt. Töltse újra az oldalt!",
   };
+  // Shared with web/loader.js, which says it when a script is not found.
+  UZENETEK.hianyzik = document.getElementById("hiba").dataset.hianyzik;
   let term = null;
+  let allapot = "indul";  // then "fut", "vege", or "hiba" for good
   function baj(miert, e) {
+    allapot = "hiba";
     if (e !== undefined) console.error(e);
     const hiba = document.getElementById("hiba");
     hiba.textContent = UZENETEK[miert];
@@ -46,36 +57,49 @@
     baj("nincswasm");
     return;
   }
-  if (!(self.huszonegyModul instanceof Promise) || typeof createHuszonegy !== "function" ||
-      typeof Terminal !== "function") {
+  if (!(self.huszonegyModul instanceof Promise) || typeof createHuszonegy !== "function") {
     baj("hianyzik");
     return;
   }
 
-  // The terminal's columns and rows in its box, reckoned before it opens
-  // as xterm.js and its fit addon will reckon them (the glyph measured on a
-  // canvas, the box and the screen in whole pixels, the scroll bar's 14
-  // pixels kept free), so that the fit after opening finds nothing to change.
-  // Where no canvas measures text, a guess, which that fit corrects.
-  const BETU = 15;
+  // The terminal draws its text where and as the page's copy does: in the
+  // copy's font, its size and its line height, which the page's style
+  // gives. xterm.js makes a row the glyph's height in whole device pixels
+  // times its lineHeight, rounded down: the factor that gives the copy's
+  // line height, and none below 1, which xterm.js refuses (a font taller
+  // than the line, where the rows are a little apart from the copy's).
+  const betu = getComputedStyle(masolat);
+  const BETU = parseFloat(betu.fontSize);
+  const SOR = parseFloat(betu.lineHeight);
+  const CSALAD = betu.fontFamily;
+  // The terminal's columns and rows in its box, and its line height,
+  // reckoned before it opens as xterm.js and its fit addon will reckon
+  // them (the glyph measured on a canvas, the box and the screen in whole
+  // pixels, the scroll bar's 14 pixels kept free), so that the fit after
+  // opening finds nothing to change. Where no canvas measures text, a
+  // guess, which that fit corrects.
   function meret() {
     const { width, height } = doboz.getBoundingClientRect();
     const dpr = window.devicePixelRatio || 1;
     let szeles = 9;
-    let magas = 18;
+    let betumagas = Math.floor(SOR * dpr);
     try {
       const c = new OffscreenCanvas(1, 1).getContext("2d");
-      c.font = `${BETU}px monospace`;
+      c.font = `${BETU}px ${CSALAD}`;
       const m = c.measureText("W");
       if (m.width > 0) {
         szeles = m.width;
-        magas = Math.ceil((m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) * dpr) / dpr;
+        betumagas = Math.ceil((m.fontBoundingBoxAscent + m.fontBoundingBoxDescent) * dpr);
       }
     } catch {
       // the guess stands
     }
+    // A hair over the quotient, so that the product's rounding down lands
+    // on the line and not a pixel short of it.
+    const lineHeight = Math.max(1, (Math.floor(SOR * dpr) + 1e-3) / betumagas);
+    const magas = Math.floor(betumagas * lineHeight) / dpr;
     return { cols: Math.max(2, hanyfer(Math.trunc(width) - 14, szeles)),
-             rows: Math.max(1, hanyfer(Math.trunc(height), magas)) };
+             rows: Math.max(1, hanyfer(Math.trunc(height), magas)), lineHeight };
   }
   // How many cells of a size fit in a length, as the fit reckons it from
   // the rows' rounded size.
@@ -89,8 +113,8 @@
   // opens in; the box's changes are fitted after (see nyit).
   Terminal.strings.promptLabel = "A játék billentyűi";
   term = new Terminal({ convertEol: true, cursorBlink: false, scrollback: 5000,
-                        fontSize: BETU, ...meret() });
-  const illeszto = new FitAddon.FitAddon();
+                        fontSize: BETU, fontFamily: CSALAD, ...meret() });
+  const illeszto = new FitAddon();
   term.loadAddon(illeszto);
   // For scripts that read what the page shows: its tests, a user's own.
   // `kiirta` settles once xterm.js has parsed every write handed to it;
@@ -101,9 +125,20 @@
   // Opened once the first text has been parsed, so that the terminal's
   // first frame shows it: opened before, it would show an empty screen
   // first and the text a frame later.
+  let nyitva = false;
+  // The keys typed meanwhile go to the terminal from its opening, every
+  // key as it sends them: the early field takes text, not arrows.
   function nyit() {
     term.open(doboz);
+    nyitva = true;
     new ResizeObserver(() => illeszto.fit()).observe(doboz);
+    term.focus();
+    korai.remove();
+  }
+  // The page's copy, painted before this script ran (web/loader.js),
+  // steps aside once the terminal has drawn the same text under it.
+  function atvesz() {
+    masolat.hidden = true;
   }
 
   // Tab and Shift+Tab move the focus; F5 and Ctrl+R reload; Ctrl+C or
@@ -115,19 +150,32 @@
   });
 
   // The keys go to the running game, which reads them one at a time
-  // (src/console/platform/page-web.js).
+  // (src/console/platform/page-web.js); those given before the first game
+  // runs wait for it, in order.
   let jatek = null;
-  let fut = false;
+  let elore = "";
   function billentyu(szoveg) {
-    if (!fut) return;
+    if (allapot === "indul") elore += szoveg;
+    if (allapot !== "fut") return;
     try {
       jatek.huszonegyType(szoveg);
     } catch (e) {
-      fut = false;
       baj("leallt", e);
     }
   }
   term.onData(billentyu);
+  // What was typed or pasted into the page's early field, before this
+  // script ran and until the terminal has the focus: the game's keys, an
+  // Enter as the terminal sends it. A composition gives its text at its
+  // end.
+  function korabbi() {
+    const szoveg = korai.value.replace(/\r?\n/g, "\r");
+    korai.value = "";
+    if (szoveg !== "") billentyu(szoveg);
+  }
+  korai.addEventListener("input", (e) => { if (!e.isComposing) korabbi(); });
+  korai.addEventListener("compositionend", korabbi);
+  korabbi();
   // A key typed while nothing on the page has the focus, as the page opens
   // or after a click on its text, is the game's too, and the terminal then
   // takes the focus. A focused button keeps its Enter and Space, Tab moves
@@ -135,19 +183,21 @@
   const KODOK = { Enter: "\r", Escape: "\x1b", Backspace: "\x7f" };
   document.addEventListener("keydown", (e) => {
     const hol = document.activeElement;
-    if (!fut || (hol !== null && hol !== document.body)) return;
+    if (allapot === "vege" || allapot === "hiba" || (hol !== null && hol !== document.body)) return;
     if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
     const kod = [...e.key].length === 1 ? e.key : KODOK[e.key];
     if (kod === undefined) return;
     e.preventDefault();
     billentyu(kod);
-    term.focus();
+    if (nyitva) term.focus();
+    else korai.focus();
   });
   for (const gomb of gombok) {
     // The button takes no focus, which stays where the keyboard was.
     gomb.addEventListener("mousedown", (e) => e.preventDefault());
     gomb.addEventListener("click", () => billentyu(gomb.dataset.key));
   }
+  gombokra(true);
 
   // The text of each answer, as the game wrote it since its last key read,
   // goes to the page's own log, which screen readers announce whatever
@@ -191,10 +241,9 @@
     term.write(tordel(szoveg));
   }
 
-
   function befejez() {
-    if (!fut) return;
-    fut = false;
+    if (allapot !== "fut") return;
+    allapot = "vege";
     bejelent();
     valasz = vege.querySelector("p").textContent;
     bejelent();
@@ -206,7 +255,7 @@
   }
 
   function indit(m, elso) {
-    fut = true;
+    allapot = "fut";
     valasz = "";
     oszlop = 0;
     vege.hidden = true;
@@ -218,7 +267,7 @@
     // Focused after the first text is shown, which the focus would delay.
     const kep = term.onRender(() => {
       kep.dispose();
-      setTimeout(() => term.focus());
+      setTimeout(elso ? atvesz : () => term.focus());
     });
     // The contract with the game: src/console/platform/page-web.js.
     jatek = {
@@ -242,9 +291,12 @@
       printErr: (s) => console.error(s),
     };
     createHuszonegy(jatek).catch((e) => {
-      if (fut) baj("leallt", e);  // the end's own ExitStatus comes after it
+      if (allapot === "fut") baj("leallt", e);  // the end's own ExitStatus comes after it
     });
-    if (elso) term.write("", nyit);  // after the game's first text
+    if (!elso) return;
+    billentyu(elore);
+    elore = "";
+    term.write("", nyit);  // after the game's first text
   }
 
   // Refused by a security policy without 'wasm-unsafe-eval', or by a

@@ -36,20 +36,16 @@ const MERETEK = [
 ];
 
 // Put into the page before its scripts: counts the terminal's resizes
-// from its start.
+// from its start, from when the page hands it out, before it is opened.
 function szamolja_a_meretezest() {
   window.__meretezesek = 0;
-  let terminal;
-  Object.defineProperty(window, "Terminal", {
+  let kiadott;
+  Object.defineProperty(window, "huszonegy", {
     configurable: true,
-    get: () => terminal,
-    set: (t) => {
-      terminal = t;
-      const eredeti = t.prototype.resize;
-      t.prototype.resize = function (...m) {
-        ++window.__meretezesek;
-        return eredeti.apply(this, m);
-      };
+    get: () => kiadott,
+    set: (k) => {
+      kiadott = k;
+      k.terminal.onResize(() => ++window.__meretezesek);
     },
   });
 }

@@ -6,6 +6,7 @@ import { execFileSync } from "node:child_process";
 import { createReadStream, existsSync, readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize } from "node:path";
+import { createGzip } from "node:zlib";
 import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
@@ -25,7 +26,7 @@ export const CONSOLE_GAME = process.env.HUSZONEGY_CONSOLE_GAME;
 export const FAKETIME = process.env.HUSZONEGY_FAKETIME;
 
 const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript",
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".mjs": "text/javascript",
   ".css": "text/css", ".wasm": "application/wasm", ".svg": "image/svg+xml",
   ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
@@ -40,12 +41,16 @@ export const SZIGORU = SITE === undefined ? undefined
 // or the one that `dir` names later (a next release at the same origin).
 // `kapott` lists the paths asked for. Options: `fejlecek`, headers sent
 // with every file instead of no-cache (a host's caching, a policy), with
-// each file's Last-Modified; `hianyzik`, paths answered 404.
-export async function kiszolgal(dir = SITE, { fejlecek, hianyzik = [] } = {}) {
+// each file's Last-Modified; `hianyzik`, paths answered 404; `visszatart`,
+// a promise that every script waits for before it is answered; `tomorit`,
+// gzip for a browser that takes it, as a host that compresses sends it.
+export async function kiszolgal(dir = SITE, { fejlecek, hianyzik = [], visszatart,
+                                              tomorit = false } = {}) {
   const kapott = [];
   const srv = { dir, kapott };
-  const server = createServer((req, res) => {
+  const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    if (visszatart !== undefined && path.endsWith(".js")) await visszatart;
     kapott.push(path);
     let file = normalize(join(srv.dir, path));
     if (!file.startsWith(normalize(srv.dir))) { res.writeHead(403).end(); return; }
@@ -53,8 +58,13 @@ export async function kiszolgal(dir = SITE, { fejlecek, hianyzik = [] } = {}) {
     if (!existsSync(file) || hianyzik.includes(path)) { res.writeHead(404).end(); return; }
     const fejlec = fejlecek === undefined ? { "Cache-Control": "no-cache" }
       : { ...fejlecek, "Last-Modified": statSync(file).mtime.toUTCString() };
-    res.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
-                         ...fejlec });
+    const tipus = { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" };
+    if (tomorit && /\bgzip\b/.test(req.headers["accept-encoding"] ?? "")) {
+      res.writeHead(200, { ...tipus, ...fejlec, "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
+      createReadStream(file).pipe(createGzip()).pipe(res);
+      return;
+    }
+    res.writeHead(200, { ...tipus, ...fejlec });
     createReadStream(file).pipe(res);
   });
   server.keepAliveTimeout = 1;

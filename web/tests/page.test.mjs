@@ -147,6 +147,7 @@ for (const nev of ["chromium", "firefox"]) {
       const p = await oldal(hely.b, ujev);
       await p.evaluateOnNewDocument(() => { delete window.WebAssembly; });
       await p.goto(hely.srv.url);
+      await p.waitForSelector("html[data-allapot=hiba]");
       const hiba = await p.$eval("#hiba", (e) => (e.hidden ? "" : e.innerText));
       assert.match(hiba, /WebAssembly/);
       await rendben(p);

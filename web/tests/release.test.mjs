@@ -61,7 +61,8 @@ const GAZDAK = [
 const KUDARCOK = [
   { nev: "the game not found", beallitas: { hianyzik: ["/huszonegy.js"] },
     minta: /nem érhetők el/ },
-  { nev: "xterm.js not found", beallitas: { hianyzik: ["/xterm.js"] }, minta: /nem érhetők el/ },
+  { nev: "the page's script not found", beallitas: { hianyzik: ["/page.js"] },
+    minta: /nem érhetők el/ },
   { nev: "a policy without 'wasm-unsafe-eval'",
     beallitas: { fejlecek: { "Content-Security-Policy":
                              SZIGORU.replace(" 'wasm-unsafe-eval'", "") } },
