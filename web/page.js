@@ -258,7 +258,15 @@ import { Terminal } from "@xterm/xterm";
     allapot = "fut";
     valasz = "";
     oszlop = 0;
-    vege.hidden = true;
+    if (!elso) {
+      // The keyboard goes to the terminal before the end's box, which had
+      // it, is hidden: a focus lost with its element leaves a screen
+      // reader in its browse mode, where the game's keys are its own.
+      // Firefox tells a screen reader of a focus at its next frame, after
+      // a hiding of the same frame: the box goes the frame after.
+      term.focus();
+      requestAnimationFrame(() => requestAnimationFrame(() => { vege.hidden = true; }));
+    }
     naplo.replaceChildren();
     if (!elso) term.reset();
     term.options.disableStdin = false;

@@ -192,14 +192,18 @@ for (const nev of ["chromium", "firefox"]) {
       });
     }
 
+    // The log has no name, which a screen reader would say before every
+    // answer; a name's punctuation would be said aloud too.
     test("the terminal's input and the page's regions are named in Hungarian", async () => {
       const p = await oldal(hely.b, ujev);
       await megnyit(p, hely.srv.url);
       const nevek = await p.evaluate(() => [
         document.querySelector("#terminal textarea").getAttribute("aria-label"),
         document.getElementById("naplo").getAttribute("aria-label"),
-        document.getElementById("terminal").getAttribute("aria-label")]);
-      assert.deepEqual(nevek, ["A játék billentyűi", "A játék válaszai", "A játék szövege"]);
+        document.getElementById("terminal").getAttribute("aria-label"),
+        document.querySelector('#gombok button[data-key=" "]').getAttribute("aria-label")]);
+      assert.deepEqual(nevek, ["A játék billentyűi", null, "A játék szövege",
+                               "Egy billentyű, tovább"]);
       await p.close();
     });
 

@@ -85,7 +85,7 @@ for (const nev of ["chromium", "firefox"]) {
       await p.click("#uj");
       await var_szovegre(p, MENU_VEGE);
       assert.equal(await latott(p), konzol_szovege("", ujev));
-      assert.equal(await p.$eval("#vege", (e) => e.hidden), true);
+      await p.waitForSelector("#vege", { hidden: true });
       await gepel(p, ["n", "x"]);
       await var_vegere(p);
       assert.equal(await latott(p), vege);
