@@ -31,9 +31,9 @@ import { Terminal } from "@xterm/xterm";
       "szabálya nem engedi a WebAssemblyt. Próbálja meg egy újabb böngészővel, " +
       "vagy szóljon a webhely gazdájának!",
     leallt: "A játék hibával leállt. Töltse újra az oldalt!",
+    // Kept in the page for web/loader.js, which says it too.
+    hianyzik: document.getElementById("hiba").dataset.hianyzik,
   };
-  // Shared with web/loader.js, which says it when a script is not found.
-  UZENETEK.hianyzik = document.getElementById("hiba").dataset.hianyzik;
   let term = null;
   let allapot = "indul";  // then "fut", "vege", or "hiba" for good
   function baj(miert, e) {
@@ -125,20 +125,13 @@ import { Terminal } from "@xterm/xterm";
   // Opened once the first text has been parsed, so that the terminal's
   // first frame shows it: opened before, it would show an empty screen
   // first and the text a frame later.
-  let nyitva = false;
   // The keys typed meanwhile go to the terminal from its opening, every
   // key as it sends them: the early field takes text, not arrows.
   function nyit() {
     term.open(doboz);
-    nyitva = true;
     new ResizeObserver(() => illeszto.fit()).observe(doboz);
     term.focus();
     korai.remove();
-  }
-  // The page's copy, painted before this script ran (web/loader.js),
-  // steps aside once the terminal has drawn the same text under it.
-  function atvesz() {
-    masolat.hidden = true;
   }
 
   // Tab and Shift+Tab move the focus; F5 and Ctrl+R reload; Ctrl+C or
@@ -189,8 +182,8 @@ import { Terminal } from "@xterm/xterm";
     if (kod === undefined) return;
     e.preventDefault();
     billentyu(kod);
-    if (nyitva) term.focus();
-    else korai.focus();
+    if (term.element === undefined) korai.focus();  // not opened yet
+    else term.focus();
   });
   for (const gomb of gombok) {
     // The button takes no focus, which stays where the keyboard was.
@@ -272,11 +265,14 @@ import { Terminal } from "@xterm/xterm";
     term.options.disableStdin = false;
     gombokra(true);
     document.documentElement.dataset.allapot = "fut";
-    // Focused after the first text is shown, which the focus would delay.
-    const kep = term.onRender(() => {
-      kep.dispose();
-      setTimeout(elso ? atvesz : () => term.focus());
-    });
+    // The page's copy, painted before this script ran (web/loader.js),
+    // steps aside once the terminal has drawn the same text under it.
+    if (elso) {
+      const kep = term.onRender(() => {
+        kep.dispose();
+        masolat.hidden = true;
+      });
+    }
     // The contract with the game: src/console/platform/page-web.js.
     jatek = {
       huszonegyWrite: kiir,
